@@ -1,0 +1,57 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+std::filesystem::path g_Root;
+
+std::string LineColumn(const std::string& i_Text, size_t i_Byte) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < i_Byte && i < i_Text.size(); ++i) {
+        if (i_Text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+}  // namespace
+
+void AssetDatabase::SetRoot(std::filesystem::path i_Root) { g_Root = std::move(i_Root); }
+
+const std::filesystem::path& AssetDatabase::Root() {
+    if (g_Root.empty()) g_Root = DefaultRoot();
+    return g_Root;
+}
+
+std::filesystem::path AssetDatabase::DefaultRoot() {
+    std::filesystem::path source = DUEL_DEFAULT_ASSETS_DIR;
+    if (std::filesystem::is_directory(source)) return source;
+    return DUEL_INSTALLED_ASSETS_DIR;
+}
+
+bool AssetDatabase::Exists(const std::string& i_RelativePath) {
+    return std::filesystem::is_regular_file(Root() / i_RelativePath);
+}
+
+Json AssetDatabase::ReadJson(const std::string& i_RelativePath) {
+    const std::filesystem::path full = Root() / i_RelativePath;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) throw AssetError(full.string(), "(file)", "cannot be read (missing?)");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    try {
+        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        if (auto at = what.find("]: "); at != std::string::npos) what = what.substr(at + 3);
+        throw AssetError(full.string(), LineColumn(text, e.byte > 0 ? e.byte - 1 : 0), "malformed JSON: " + what);
+    }
+}
+
+}  // namespace engine

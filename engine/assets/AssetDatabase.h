@@ -1,0 +1,31 @@
+#pragma once
+// The content folder: configuration assets and templates as JSON files under one root.
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/Reflector.h"
+
+namespace engine {
+
+class AssetDatabase {
+public:
+    static void SetRoot(std::filesystem::path i_Root);
+    static const std::filesystem::path& Root();
+    // The folder used when none is given: the source tree's assets/ when it exists, else the
+    // installed copy.
+    static std::filesystem::path DefaultRoot();
+
+    // Parses a file under the root; a missing or malformed file is an AssetError naming the
+    // file and the line and column of the fault.
+    static Json ReadJson(const std::string& i_RelativePath);
+    static bool Exists(const std::string& i_RelativePath);
+
+    // Builds an object from its defaults, overwritten by the fields of a JSON file.
+    template <class T>
+    static void LoadInto(const std::string& i_RelativePath, T& o_Value) {
+        Json j = ReadJson(i_RelativePath);
+        ReadFromJson(j, o_Value, i_RelativePath);
+    }
+};
+
+}  // namespace engine
