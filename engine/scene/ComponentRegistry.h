@@ -23,8 +23,11 @@ public:
 
 }  // namespace engine
 
-#define ENGINE_REGISTER_COMPONENT(T)                                               \
-    namespace {                                                                    \
-    [[maybe_unused]] const bool k_Registered_##T =                                 \
+#define ENGINE_REGISTER_CONCAT_(a, b) a##b
+#define ENGINE_REGISTER_CONCAT(a, b) ENGINE_REGISTER_CONCAT_(a, b)
+// Registers T (qualified names allowed) under its kTypeName; use once per type in its .cpp.
+#define ENGINE_REGISTER_COMPONENT(T)                                                            \
+    namespace {                                                                                 \
+    [[maybe_unused]] const bool ENGINE_REGISTER_CONCAT(k_RegisteredComponent_, __LINE__) =      \
         ::engine::ComponentRegistry::Register(T::kTypeName, [] { return std::make_unique<T>(); }); \
     }
