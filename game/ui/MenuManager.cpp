@@ -1,0 +1,5 @@
+#include "ui/MenuManager.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(CorvaneSDKSlim::MenuManager)

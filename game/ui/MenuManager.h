@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/MenuManagerBase.h"
+
+namespace CorvaneSDKSlim {
+
+class MenuManager : public MenuManagerBase {
+    ENGINE_COMPONENT(MenuManager)
+public:
+    void OpenWelcomeScreen() {
+        if (!IsScreenOpened("Screen_Welcome")) OpenMenuScreen("Screen_Welcome");
+    }
+};
+
+}  // namespace CorvaneSDKSlim
