@@ -1,0 +1,3 @@
+#include "weapons/WeaponStatsDic.h"
+
+template class SerializedDictionary<eWeaponType, ThrowableProperties>;
