@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace {
+struct Host : engine::Component {
+    ENGINE_COMPONENT(Host)
+};
+
+struct SchedulerFixture : ::testing::Test {
+    engine::Scene scene;
+    engine::Application app{scene};
+    Host* host = nullptr;
+    void SetUp() override {
+        engine::Time::Reset();
+        host = scene.CreateObject("host")->AddComponent<Host>();
+    }
+};
+
+engine::Routine Count(int& io_Steps, float i_Wait, bool i_Realtime) {
+    ++io_Steps;
+    co_await (i_Realtime ? engine::WaitForSecondsRealtime(i_Wait) : engine::WaitForSeconds(i_Wait));
+    ++io_Steps;
+    co_await engine::NextFrame();
+    ++io_Steps;
+}
+}  // namespace
+
+TEST_F(SchedulerFixture, NamedCallIsCancelledByName) {
+    int a = 0, b = 0;
+    host->Invoke("A", 0.5f, [&] { ++a; });
+    host->Invoke("B", 0.5f, [&] { ++b; });
+    host->CancelInvoke("A");
+    EXPECT_FALSE(host->IsInvoking("A"));
+    EXPECT_TRUE(host->IsInvoking("B"));
+    app.StepSeconds(1.0f);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(SchedulerFixture, ScaledCallWaitsLongerUnderSlowMotionUnscaledDoesNot) {
+    int scaled = 0, unscaled = 0;
+    engine::Time::SetTimeScale(0.5f);
+    host->Invoke("S", 0.3f, [&] { ++scaled; });
+    host->Invoke("U", 0.3f, [&] { ++unscaled; }, true);
+    app.StepSeconds(0.35f);
+    EXPECT_EQ(unscaled, 1);
+    EXPECT_EQ(scaled, 0);
+    app.StepSeconds(0.3f);
+    EXPECT_EQ(scaled, 1);
+}
+
+TEST_F(SchedulerFixture, RoutineRunsToFirstWaitAtOnceAndResumesLater) {
+    int steps = 0;
+    host->StartRoutine(Count(steps, 0.2f, false));
+    EXPECT_EQ(steps, 1);
+    app.StepSeconds(0.1f);
+    EXPECT_EQ(steps, 1);
+    ASSERT_TRUE(app.StepUntil([&] { return steps == 2; }, 60));
+    EXPECT_GE(engine::Time::GameTime(), 0.2f);
+    EXPECT_LT(engine::Time::GameTime(), 0.2f + 2.0f / 60.0f);
+    app.StepFrame();
+    EXPECT_EQ(steps, 3);
+}
+
+TEST_F(SchedulerFixture, RoutineStopsWhenObjectIsDeactivated) {
+    int steps = 0;
+    host->StartRoutine(Count(steps, 0.1f, true));
+    host->GetSceneObject().SetActive(false);
+    app.StepSeconds(0.5f);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(scene.GetScheduler().RunningRoutines(), 0u);
+}
+
+TEST_F(SchedulerFixture, CallsDieWithTheirComponent) {
+    int calls = 0;
+    host->Invoke("X", 0.1f, [&] { ++calls; });
+    scene.Destroy(host->GetSceneObject());
+    app.StepSeconds(0.5f);
+    EXPECT_EQ(calls, 0);
+}
