@@ -7,7 +7,7 @@
 
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/SqlitePreferenceStore.h"
-#include "storage/StorageTestDir.h"
+#include "engine/storage/StorageTestDir.h"
 
 namespace {
 
@@ -19,17 +19,16 @@ struct StoreKind {
 class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { m_Store = GetParam().make(m_Dir.Path() / "prefs.db"); }
-    // The SQLite store is reopened so that values are read from the file, not from a handle's cache.
+    // A store on disk is closed and opened again, so values are read back from the file.
     void Reopen() {
+        if (std::string(GetParam().name) != "Sqlite") return;
         m_Store.reset();
-        if (std::string(GetParam().name) == "Sqlite") m_Store = GetParam().make(m_Dir.Path() / "prefs.db");
-        else m_Store = std::move(m_Kept);
+        m_Store = GetParam().make(m_Dir.Path() / "prefs.db");
     }
     engine::PreferenceStore& Store() { return *m_Store; }
 
     storage_test::TempDir m_Dir;
     std::unique_ptr<engine::PreferenceStore> m_Store;
-    std::unique_ptr<engine::PreferenceStore> m_Kept;
 };
 
 TEST_P(PreferenceStoreContract, AbsentKeysGiveTheDefault) {
@@ -70,7 +69,6 @@ TEST_P(PreferenceStoreContract, ExtremeValuesRoundTripExactly) {
     Store().SetFloat("big", 3.4e38f);
     Store().SetString("empty", "");
     Reopen();
-    if (!m_Store) GTEST_SKIP() << "memory store does not outlive itself";
     EXPECT_EQ(Store().GetInt("min", 0), INT_MIN);
     EXPECT_EQ(Store().GetInt("max", 0), INT_MAX);
     EXPECT_EQ(Store().GetFloat("tenth"), 0.1f);
@@ -98,7 +96,6 @@ TEST_P(PreferenceStoreContract, KeysAndValuesAreStoredVerbatim) {
         Store().SetInt(t + "#int", i++);
     }
     Reopen();
-    if (!m_Store) GTEST_SKIP() << "memory store does not outlive itself";
     i = 0;
     for (const std::string& t : texts) {
         EXPECT_EQ(Store().GetString(t, "absent"), t) << t;
