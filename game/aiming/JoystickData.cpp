@@ -1,0 +1,11 @@
+#include "aiming/JoystickData.h"
+
+#include "engine/assets/Reflector.h"
+
+void JoystickData::Reflect(engine::Reflector& r) {
+    r("IsShowVisuals", IsShowVisuals);
+    r("IsStatic", IsStatic);
+    r("IsResetDirection", IsResetDirection);
+    r("Radius", Radius);
+    r("HandleRadiusMultiplier", HandleRadiusMultiplier);
+}

@@ -1,0 +1,7 @@
+#include "combat/CharacterProperties.h"
+
+void CharacterProperties::Reflect(engine::Reflector& r) {
+    r("Index", Index);
+    r("Icon", Icon);
+    r("Color", Color);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// An animation the ragdoll rig's behaviour plays on its target animator when the fighter loses
+// balance (the normal hit reactions, or the set used while an animal holds it).
+#include <string>
+
+namespace engine {
+class Reflector;
+}
+
+struct RagdollAnimatorEvent {
+    std::string StateName;      // animator state to enter
+    float CrossFadeTime = 0;    // seconds; 0 plays the state at once
+    int Layer = 0;              // animator layer
+    float NormalizedTime = -1;  // start point within the state; negative keeps the state's own
+
+    void Reflect(engine::Reflector& r);
+};

@@ -1,0 +1,3 @@
+#include "damage/ObstalceDic.h"
+
+template class SerializedDictionary<eObstaceType, int>;

@@ -1,0 +1,3 @@
+#include "damage/RagDollHealthDic.h"
+
+template class SerializedDictionary<eBodyPart, int>;
