@@ -71,6 +71,10 @@ void Application::StepFrame(float i_UnscaledDelta) {
     RunHooks(FrameStage::EndOfFrame, udt);
 }
 
+float Application::FixedStepFraction() const {
+    return std::clamp(m_Accumulator / Time::FixedDeltaTime(), 0.0f, 1.0f);
+}
+
 void Application::StepFrames(int i_Count, float i_UnscaledDelta) {
     for (int i = 0; i < i_Count && !m_Quit; ++i) StepFrame(i_UnscaledDelta);
 }

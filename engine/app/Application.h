@@ -51,6 +51,10 @@ public:
     // Runs frames until the predicate holds or the frame budget is spent; true if it held.
     bool StepUntil(const std::function<bool()>& i_Done, int i_MaxFrames, float i_UnscaledDelta = kDefaultFrameTime);
 
+    // Share of a fixed step left waiting in the accumulator (0..1): how far the frame has run past
+    // the last simulated pose, for blending poses between steps.
+    float FixedStepFraction() const;
+
     bool QuitRequested() const { return m_Quit; }
     void RequestQuit() { m_Quit = true; }
 
