@@ -103,8 +103,8 @@ public:
         r("valueData", valueData);
         if (r.IsReading() && !OnAfterDeserialize())
             r.Fail(engine::Reflector::Join(r.Path(), "valueData"),
-                   "has " + std::to_string(valueData.size()) + " values for " + std::to_string(keyData.size()) +
-                       " keys in keyData");
+                   "is shorter than keyData (" + std::to_string(valueData.size()) + " values for " +
+                       std::to_string(keyData.size()) + " keys)");
     }
 
 private:

@@ -1,0 +1,13 @@
+#pragma once
+// Start-up loading of the configuration assets, so bad content stops the game before anything
+// runs instead of surfacing as a null asset mid-play.
+
+namespace CorvaneSDKSlim {
+
+// Loads GameConfig and GameSettings from config/ of the content folder and registers them as
+// the shared instances. Throws engine::AssetError naming the file, the position (line and column
+// for malformed JSON, the field path for a bad value) and the fault when one is missing or
+// malformed; nothing is registered then.
+void LoadConfiguration();
+
+}  // namespace CorvaneSDKSlim
