@@ -27,6 +27,13 @@ Scene::~Scene() {
     m_Scheduler.Clear();
     EndOfFrame();
     if (g_Current == this) g_Current = nullptr;
+    OnSceneDestroyed().InvokeSafe(*this);
+}
+
+Event<Scene&>& Scene::OnSceneDestroyed() {
+    // Never freed, so a scene destroyed during static teardown can still raise it.
+    static auto* s_Event = new Event<Scene&>();
+    return *s_Event;
 }
 
 Scene* Scene::Current() { return g_Current; }

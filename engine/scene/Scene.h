@@ -67,6 +67,9 @@ public:
     // Raised when an object is destroyed (before its memory goes), for engine services that
     // hold references to objects (tweens, physics, rendering).
     Event<SceneObject&> OnObjectDestroyed;
+    // Raised by every scene as it goes away, after its objects were released, for engine services
+    // that follow scenes coming and going. The event itself is never destroyed.
+    static Event<Scene&>& OnSceneDestroyed();
 
 private:
     friend class SceneObject;
