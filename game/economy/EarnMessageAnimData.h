@@ -1,9 +1,9 @@
 #pragma once
 // The floating "+amount" message shown where a collectable was earned.
-#include <string>
 
 #include "economy/eCollectableAnimTypes.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 class Reflector;
@@ -20,17 +20,17 @@ struct SimpleTextAnimData {
     float AppearScale = 0;
     float AppearFade = 0;
     float AppearOffset = 0;
-    std::string AppearEase = "Linear";
+    engine::Ease AppearEase = engine::Ease::Linear;
     float MoveDuration = 0;
     float MoveScale = 0;
     float MoveFade = 0;
     float MoveOffset = 0;
-    std::string MoveEase = "Linear";
+    engine::Ease MoveEase = engine::Ease::Linear;
     float DisappearDuration = 0;
     float DisappearScale = 0;
     float DisappearFade = 0;
     float DisappearOffset = 0;
-    std::string DisappearEase = "Linear";
+    engine::Ease DisappearEase = engine::Ease::Linear;
 
     void Reflect(engine::Reflector& r);
 };

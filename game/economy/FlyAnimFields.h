@@ -1,9 +1,9 @@
 #pragma once
 // The flight shapes shared by the collectable senders and the older coin senders: a linear
 // launch (grow, move out, shrink, fly to the counter) and a burst (scatter, wait, fly).
-#include <string>
 
 #include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 class Reflector;
@@ -12,7 +12,7 @@ class Reflector;
 // The last leg, to the counter.
 struct FinalFlyAnimData {
     float Duration = 0;
-    std::string Ease = "Linear";
+    engine::Ease Ease = engine::Ease::Linear;
 
     void Reflect(engine::Reflector& r);
 };
@@ -20,12 +20,12 @@ struct FinalFlyAnimData {
 struct LinearFlyFields {
     float InitialSizeDeltaAmount = 0;
     float InitialSizeDeltaDuration = 0;
-    std::string InitialSizeDeltaEase = "Linear";
+    engine::Ease InitialSizeDeltaEase = engine::Ease::Linear;
     engine::Vec3 InitialMoveOffset{0, 0, 0};  // x and y are used
-    std::string InitialMoveEase = "Linear";
+    engine::Ease InitialMoveEase = engine::Ease::Linear;
     float FinalSizeDeltaAmount = 0;
     float FinalSizeDeltaDuration = 0;
-    std::string FinalSizeDeltaEase = "Linear";
+    engine::Ease FinalSizeDeltaEase = engine::Ease::Linear;
     FinalFlyAnimData FinalAnimData;
 
     void Reflect(engine::Reflector& r);
@@ -40,10 +40,10 @@ struct BurstFlyFields {
     float AngleLimitMax = 0;
     float BurstDuration = 0;
     float BurstSizeDeltaAmount = 0;
-    std::string BurstMoveEase = "Linear";
-    std::string BurstSizeDeltaEase = "Linear";
+    engine::Ease BurstMoveEase = engine::Ease::Linear;
+    engine::Ease BurstSizeDeltaEase = engine::Ease::Linear;
     float WaitSizeDeltaAmount = 0;
-    std::string WaitSizeDeltaEase = "Linear";
+    engine::Ease WaitSizeDeltaEase = engine::Ease::Linear;
     float WaitSizeDeltaDuration = 0;
     FinalFlyAnimData FinalAnimData;
 

@@ -1,10 +1,10 @@
 #pragma once
 // How a collectable counter bursts icons at itself when its balance changes.
-#include <string>
 
 #include "economy/eCollectableAnimTypes.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
 
 struct ReceiveBurstAnimData {
     int ItemCost = 0;
@@ -18,16 +18,16 @@ struct ReceiveBurstAnimData {
     float AngleLimitMin = 0;
     float AngleLimitMax = 0;
     float MoveDuration = 0;
-    std::string MoveEase = "Linear";
+    engine::Ease MoveEase = engine::Ease::Linear;
     bool IsRotate = false;
     float RotateOffsetMax = 0;
-    std::string RotateEase = "Linear";
+    engine::Ease RotateEase = engine::Ease::Linear;
     bool IsScale = false;
     float FinalScale = 0;
-    std::string ScaleEase = "Linear";
+    engine::Ease ScaleEase = engine::Ease::Linear;
     bool IsFade = false;
     float FinalFadeValue = 0;
-    std::string FadeEase = "Linear";
+    engine::Ease FadeEase = engine::Ease::Linear;
 
     void Reflect(engine::Reflector& r);
 };

@@ -3,8 +3,27 @@
 #include <algorithm>
 
 #include "engine/assets/Reflector.h"
+#include "services/StorageManager.h"
 
 namespace CorvaneSDKSlim {
+
+namespace {
+int StoredCurrentLevel() {
+    // Without a scene there is no storage manager; such a caller sees the first level.
+    const StorageManager* storage = StorageManager::Instance();
+    return storage ? storage->CurrentLevel() : 0;
+}
+}  // namespace
+
+const LevelNumbers* LevelsVariablesEditor::GetCurrentLevelNumber() const { return GetLevelNumber(StoredCurrentLevel()); }
+
+int LevelsVariablesEditor::GetCurrentLevelStructureLength() const {
+    return GetLevelStructureLength(StoredCurrentLevel());
+}
+
+const engine::TemplateRef* LevelsVariablesEditor::GetLevelData(int i_Count) const {
+    return GetLevelData(StoredCurrentLevel(), i_Count);
+}
 
 const LevelNumbers* LevelsVariablesEditor::GetLevelNumber(int i_CurrentLevel) const {
     // Levels count from 1; 0 (nothing stored yet) plays the first entry too.

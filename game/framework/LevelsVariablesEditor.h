@@ -17,7 +17,15 @@ public:
     std::vector<LevelNumbers> InitalLevels;
     std::vector<LevelNumbers> LoopedLevel;
 
-    // Look-ups for a level number (1-based; 0 counts as 1).
+    // Look-ups for the storage manager's current level.
+    // The current level's entry; null when there is none.
+    const LevelNumbers* GetCurrentLevelNumber() const;
+    // Number of variants of that entry; 0 without an entry.
+    int GetCurrentLevelStructureLength() const;
+    // Arena template of variant i_Count of that entry; null when out of range.
+    const engine::TemplateRef* GetLevelData(int i_Count) const;
+
+    // The same look-ups for a level number (1-based; 0 counts as 1).
     // The level's entry; null when there is none.
     const LevelNumbers* GetLevelNumber(int i_CurrentLevel) const;
     // Number of variants of that entry; 0 without an entry.

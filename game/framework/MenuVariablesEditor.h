@@ -1,11 +1,11 @@
 #pragma once
 // Screen fades, result-screen timings, extended-button feedback, the consent screen and the
 // turn banner.
-#include <string>
 
 #include "screens/GDPRData.h"
 #include "screens/PopUpTextParameters.h"
 #include "ui/eButtonScaleAnim.h"
+#include "engine/tween/Ease.h"
 
 namespace CorvaneSDKSlim {
 
@@ -17,9 +17,9 @@ public:
 
     float TimeToShowNoThanks = 2;
     float ShowNoThanksDuration = 1;
-    std::string ShowNoThanksEase = "InOutQuad";
+    engine::Ease ShowNoThanksEase = engine::Ease::InOutQuad;
     float RV_NeedleRotationDuration = 1.3f;
-    std::string RV_NeedleRotationEase = "InSine";
+    engine::Ease RV_NeedleRotationEase = engine::Ease::InSine;
     float RV_ButtonBlockDuration = 3;
 
     bool ExtendedButtonCanDoScaleAnim = false;
@@ -29,8 +29,8 @@ public:
     float ExtendedButtonPunchScaleDuration = 0.25f;
     int ExtendedButtonPunchScaleVibrato = 7;
     float ExtendedButtonPunchScaleElasticity = 0.66f;
-    std::string ExtendedButtonPunchScaleEaseIn = "OutBack";
-    std::string ExtendedButtonPunchScaleEaseOut = "OutCubic";
+    engine::Ease ExtendedButtonPunchScaleEaseIn = engine::Ease::OutBack;
+    engine::Ease ExtendedButtonPunchScaleEaseOut = engine::Ease::OutCubic;
 
     float TimeToAllowRevive = 10;
     GDPRData GDPR;

@@ -1,9 +1,9 @@
 #pragma once
 // The turn banner's pop animation.
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 class Reflector;
@@ -17,7 +17,7 @@ struct PopUpTextParameters {
     int PunchVibrator = 10;
     float PunchElasticity = 1;
     float ReturnDuration = 0.5f;
-    std::string ReturnEase = "OutCubic";
+    engine::Ease ReturnEase = engine::Ease::OutCubic;
     std::vector<engine::Color> PopColors;
     std::vector<int> Rotation;  // z angles in degrees
 

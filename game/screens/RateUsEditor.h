@@ -16,6 +16,9 @@ public:
     std::vector<int> RateUsLevels{6, 15, 25};
     ePopupMode RateUsPopupMode = ePopupMode::LevelComplete;
 
+    // The remote value "IsRateUsEnabled" (on unless a remote value turned it off).
+    bool IsRateUsEnabled() const;
+
     void Reflect(engine::Reflector& r);
 };
 

@@ -18,6 +18,13 @@ public:
     void SetForceUseDummyAdsOnDevice(bool i_Value);
     void ToggleForceUseDummyAdsOnDevice();
 
+    // The remote values of the same names. Writing one sets both its default and its stored
+    // value, so the choice holds until a remote value replaces it.
+    bool IsAdsEnabled() const;
+    void SetIsAdsEnabled(bool i_Value);
+    bool IsRewardVideosEnabled() const;
+    void SetIsRewardVideosEnabled(bool i_Value);
+
     void Reflect(engine::Reflector& r);
 
 private:
