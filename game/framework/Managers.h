@@ -18,14 +18,14 @@ class Managers;
 class ManagersBase : public Singleton<Managers> {
 public:
     bool IsHapticEnabled = false;  // master switch of haptics
-    SplashScreenManager* SplashScreen = nullptr;
-    AdsManager* Ads = nullptr;
-    AnalyticsManager* Analytics = nullptr;
-    RemoteSettingsManager* RemoteSettings = nullptr;
-    StorageManager* Storage = nullptr;
-    GameManager* GameManager = nullptr;
-    HapticManager* HapticManager = nullptr;
-    InteractionManager* InteractionManager = nullptr;
+    ::CorvaneSDKSlim::SplashScreenManager* SplashScreen = nullptr;
+    ::CorvaneSDKSlim::AdsManager* Ads = nullptr;
+    ::CorvaneSDKSlim::AnalyticsManager* Analytics = nullptr;
+    ::CorvaneSDKSlim::RemoteSettingsManager* RemoteSettings = nullptr;
+    ::CorvaneSDKSlim::StorageManager* Storage = nullptr;
+    ::CorvaneSDKSlim::GameManager* GameManager = nullptr;
+    ::CorvaneSDKSlim::HapticManager* HapticManager = nullptr;
+    ::CorvaneSDKSlim::InteractionManager* InteractionManager = nullptr;
 
     // Fills each missing reference with the first component of its type on this object or below.
     virtual void Reset();

@@ -1,0 +1,83 @@
+#include "framework/DuelGame.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/DefaultPreferencePath.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenEngine.h"
+#include "framework/ConfigurationLoader.h"
+#include "framework/GameManager.h"
+#include "services/StorageManager.h"
+
+namespace CorvaneSDKSlim {
+
+DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
+    engine::log::SetEnabled(m_Options.Verbose);
+    engine::Time::Reset();
+    engine::Random::Seed(m_Options.Seed);
+    LoadContent();
+    OpenPreferences();
+    m_Scene = std::make_unique<engine::Scene>();
+    engine::Scene::SetCurrent(m_Scene.get());
+    m_App = std::make_unique<engine::Application>(*m_Scene);
+    try {
+        engine::TemplateLibrary::Instantiate(m_Options.SceneTemplate, *m_Scene);
+    } catch (const engine::AssetError& e) {
+        throw StartupError(e.what());
+    }
+    // The registry switches logging off for the running game; a diagnosis run keeps it.
+    if (m_Options.Verbose) engine::log::SetEnabled(true);
+}
+
+DuelGame::~DuelGame() {
+    m_App.reset();
+    m_Scene.reset();
+    engine::TweenEngine::Get().KillAll(false, {});
+}
+
+void DuelGame::LoadContent() {
+    engine::AssetDatabase::SetRoot(m_Options.AssetsDir.empty() ? engine::AssetDatabase::DefaultRoot() : m_Options.AssetsDir);
+    try {
+        LoadConfiguration();
+        engine::TemplateLibrary::Clear();
+        engine::TemplateLibrary::LoadFolder("templates");
+    } catch (const engine::AssetError& e) {
+        throw StartupError(e.what());
+    }
+}
+
+void DuelGame::OpenPreferences() {
+    if (m_Options.InMemoryPrefs) {
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        return;
+    }
+    try {
+        const auto path = m_Options.PrefsPath.empty() ? engine::DefaultPreferencePath() : m_Options.PrefsPath;
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::SqlitePreferenceStore>(path));
+    } catch (const std::exception& e) {
+        throw StartupError(e.what());
+    }
+}
+
+std::string DuelGame::Summary() const {
+    std::ostringstream out;
+    const int level = StorageManager::IsInstanceNull() ? 0 : StorageManager::Instance()->CurrentLevel();
+    const std::string state =
+        GameManager::IsInstanceNull() ? std::string("None") : std::string(engine::EnumName(GameManager::Instance()->GameState));
+    char time[32];
+    std::snprintf(time, sizeof(time), "%.2f", engine::Time::GameTime());
+    out << "level " << level << " state " << state << " frames " << engine::Time::FrameCount() << " time " << time << "s";
+    return out.str();
+}
+
+}  // namespace CorvaneSDKSlim

@@ -1,0 +1,57 @@
+#pragma once
+// Boots the game the way a launch does: content folder, configuration, templates, preference
+// store, one seeded random stream, then the game scene with its managers in execution order.
+// The executable, the test harness and the benchmarks all start the game through this class.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Scene;
+class Application;
+}  // namespace engine
+
+namespace CorvaneSDKSlim {
+
+struct DuelGameOptions {
+    std::filesystem::path AssetsDir;  // empty: the default content folder
+    std::filesystem::path PrefsPath;  // empty: the user's data folder
+    bool InMemoryPrefs = false;       // tests: nothing touches the disk
+    uint64_t Seed = 1;
+    bool Headless = true;
+    bool Verbose = false;
+    std::string SceneTemplate = "GameScene";
+};
+
+// Start-up failure: bad content or an unusable preference folder. The executable prints the
+// message and exits 2.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DuelGame {
+public:
+    explicit DuelGame(const DuelGameOptions& i_Options);
+    ~DuelGame();
+    DuelGame(const DuelGame&) = delete;
+    DuelGame& operator=(const DuelGame&) = delete;
+
+    engine::Scene& Scene() { return *m_Scene; }
+    engine::Application& App() { return *m_App; }
+    const DuelGameOptions& Options() const { return m_Options; }
+
+    // One-line summary of where the game is: level, state, frames, game time.
+    std::string Summary() const;
+
+private:
+    void LoadContent();
+    void OpenPreferences();
+
+    DuelGameOptions m_Options;
+    std::unique_ptr<engine::Scene> m_Scene;
+    std::unique_ptr<engine::Application> m_App;
+};
+
+}  // namespace CorvaneSDKSlim
