@@ -26,7 +26,8 @@ public:
     const Transform& GetTransform() const { return m_Transform; }
 
     const std::string& Name() const { return m_Name; }
-    void SetName(std::string i_Name) { m_Name = std::move(i_Name); }
+    // Assigns in place, so renaming to a name that fits allocates nothing.
+    void SetName(std::string_view i_Name) { m_Name.assign(i_Name.data(), i_Name.size()); }
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string i_Tag) { m_Tag = std::move(i_Tag); }
     bool CompareTag(std::string_view i_Tag) const { return m_Tag == i_Tag; }

@@ -12,6 +12,15 @@ namespace CorvaneSDKSlim {
 namespace {
 std::string PoolName(ePoolType i_Type) { return std::string(engine::EnumName(i_Type)); }
 
+// "<pool> Pool ", the name of every object returned to a pool; built once per type so returning
+// an object allocates nothing.
+const std::string& ReturnedName(ePoolType i_Type) {
+    static std::map<ePoolType, std::string> names;
+    auto it = names.find(i_Type);
+    if (it == names.end()) it = names.emplace(i_Type, PoolName(i_Type) + " Pool ").first;
+    return it->second;
+}
+
 void Remove(std::vector<engine::SceneObject*>& io_List, engine::SceneObject* i_Object) {
     auto it = std::find(io_List.begin(), io_List.end(), i_Object);
     if (it != io_List.end()) io_List.erase(it);
@@ -124,7 +133,7 @@ engine::SceneObject* PoolManagerBase::Take(ePoolType i_Type) {
         engine::SceneObject* parent = holder != PoolHolderType.end() ? &holder->second->Object() : nullptr;
         object = Copy(*source, nullptr);
         if (!object) return nullptr;
-        object->SetName(PoolName(i_Type) + " Pool ");
+        object->SetName(ReturnedName(i_Type));
         if (parent) object->SetParent(parent, true);
     }
     ActiveObjects[i_Type].List.push_back(object);
@@ -155,7 +164,7 @@ void PoolManagerBase::Queue(ePoolType i_Type, engine::SceneObject* i_Object) {
     if (holder != PoolHolderType.end()) i_Object->SetParent(&holder->second->Object(), true);
     i_Object->GetTransform().SetPosition(engine::Vec3(0));
     i_Object->GetTransform().SetRotation(engine::Quat(1, 0, 0, 0));
-    i_Object->SetName(PoolName(i_Type) + " Pool ");
+    i_Object->SetName(ReturnedName(i_Type));
     i_Object->SetActive(false);
 }
 
