@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/storage/DefaultPreferencePath.h"
