@@ -81,7 +81,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorControllerAsset> i_Co
     m_RestPos.assign(bones, Vec3(0));
     m_RestTaken.assign(bones, false);
     m_PoseRot.assign(bones, Quat(1, 0, 0, 0));
-    m_AccRot.assign(bones, Quat(0, 0, 0, 0));
+    m_AccRot.assign(bones, Quat(1, 0, 0, 0));
     m_PosePos.assign(bones, Vec3(0));
     m_AccPos.assign(bones, Vec3(0));
     m_AccRotW.assign(bones, 0);
@@ -449,7 +449,7 @@ void Animator::UpdateLayer(int i_Layer, float i_Delta) {
         RefreshBlend(i_Layer, run.next);
         Advance(i_Layer, run.next, i_Delta, true);
         run.fadeElapsed += i_Delta;
-        if (run.fadeElapsed >= run.fadeDuration) {
+        if (run.fadeElapsed >= run.fadeDuration - 1e-6f) {  // steps that add up to it end it
             Queue(CallbackKind::Exit, i_Layer, run.current);
             run.current = run.next;
             run.next = StateRun{};
@@ -604,7 +604,8 @@ void Animator::FlushEvents() {
     m_FlushingEvents = true;
     for (size_t i = 0; i < m_Events.size(); ++i) {
         const int hash = StringToHash(*m_Events[i].name);
-        for (size_t j = 0; j < m_Listeners.size(); ++j) {
+        const size_t listeners = m_Listeners.size();  // one added by a listener hears the next event
+        for (size_t j = 0; j < listeners; ++j) {
             if (m_Listeners[j].id == 0 || m_Listeners[j].nameHash != hash || !m_Listeners[j].callback) continue;
             // A copy: the listener may remove itself or add others while it runs.
             std::function<void()> call = m_Listeners[j].callback;
@@ -619,11 +620,13 @@ void Animator::FlushEvents() {
 // --- pose ---
 
 void Animator::AddRotation(int i_Bone, const Quat& i_Rotation, float i_Weight) {
+    // A running spherical blend: exact for two sources (the usual cross-fade or blend pair), and
+    // true to the arc for the wide swings of limbs where a normalized sum would cut corners.
     const size_t b = static_cast<size_t>(i_Bone);
-    Quat q = i_Rotation;
-    if (m_AccRotW[b] > 0 && glm::dot(m_AccRot[b], q) < 0) q = -q;  // same hemisphere as what is there
-    m_AccRot[b] += q * i_Weight;
-    m_AccRotW[b] += i_Weight;
+    if (i_Weight <= 0) return;
+    const float total = m_AccRotW[b] + i_Weight;
+    m_AccRot[b] = m_AccRotW[b] > 0 ? glm::slerp(m_AccRot[b], i_Rotation, i_Weight / total) : i_Rotation;
+    m_AccRotW[b] = total;
 }
 
 void Animator::AddPosition(int i_Bone, const Vec3& i_Position, float i_Weight) {
@@ -664,7 +667,7 @@ void Animator::Evaluate() {
     for (size_t l = 0; l < m_Layers.size(); ++l) {
         LayerRun& run = m_Layers[l];
         const int layer = static_cast<int>(l);
-        std::fill(m_AccRot.begin(), m_AccRot.end(), Quat(0, 0, 0, 0));
+        std::fill(m_AccRot.begin(), m_AccRot.end(), Quat(1, 0, 0, 0));
         std::fill(m_AccPos.begin(), m_AccPos.end(), Vec3(0));
         std::fill(m_AccRotW.begin(), m_AccRotW.end(), 0.0f);
         std::fill(m_AccPosW.begin(), m_AccPosW.end(), 0.0f);
@@ -689,11 +692,7 @@ void Animator::Evaluate() {
             const Quat below = m_PoseRot[b];
             Quat rot = below;
             const float rw = m_AccRotW[b];
-            if (rw > 0) {
-                Quat sum = m_AccRot[b];
-                if (rw < 1) sum += (glm::dot(sum, below) < 0 ? -below : below) * (1 - rw);
-                rot = glm::normalize(sum);
-            }
+            if (rw > 0) rot = rw < 1 ? glm::normalize(glm::slerp(below, m_AccRot[b], rw)) : m_AccRot[b];
             const Vec3 belowPos = m_PosePos[b];
             Vec3 pos = belowPos;
             const float pw = m_AccPosW[b];
