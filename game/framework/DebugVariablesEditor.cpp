@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "framework/DebugBuild.h"
+#include "framework/GameManagerBase.h"
 
 namespace CorvaneSDKSlim {
 
@@ -21,6 +22,10 @@ void DebugVariablesEditorBase::InitOnGameManagerAwakeEvent() {
     spawn(ShowFPSCounter(), FPSCounterTemplate);
     spawn(ShowGameLoopButtons(), GameLoopButtonsTemplate);
     spawn(ShowMediationTester(), MediationTesterTemplate);
+}
+
+void DebugVariablesEditorBase::OnEmulateLowFPSChange() {
+    if (!EmulateLowFPS()) GameManagerV1::GameManagerBase::SetDefaultFPS();
 }
 
 void DebugVariablesEditorBase::Reflect(engine::Reflector& r) {

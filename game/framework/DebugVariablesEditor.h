@@ -25,6 +25,8 @@ public:
 
     // Start-up of the game state machine: instantiates the debug tools whose property is on.
     void InitOnGameManagerAwakeEvent();
+    // Puts the default frame rate back whenever low-FPS emulation is not in force.
+    void OnEmulateLowFPSChange();
 
     void Reflect(engine::Reflector& r);
 

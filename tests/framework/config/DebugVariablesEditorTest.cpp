@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "framework/DebugBuild.h"
 #include "framework/DebugVariablesEditor.h"
 
@@ -28,6 +29,27 @@ TEST(DebugVariablesEditor, AwakeSpawnsOnlyTheToolsSwitchedOnInADebugBuild) {
 
     engine::Scene::SetCurrent(saved);
     engine::TemplateLibrary::Clear();
+}
+
+TEST(DebugVariablesEditor, LowFpsChangeRestoresTheDefaultRateUnlessEmulating) {
+    struct Case {
+        const char* json;
+        bool keepsLowRate;
+    };
+    const Case cases[] = {
+        {R"({"m_DebugMode": true, "m_EmulateLowFPS": false})", false},
+        {R"({"m_DebugMode": false, "m_EmulateLowFPS": true})", false},
+        {R"({"m_DebugMode": true, "m_EmulateLowFPS": true})", kIsDebugBuild},
+    };
+    const int saved = engine::Time::TargetFrameRate();
+    for (const Case& k : cases) {
+        CorvaneSDKSlim::DebugVariablesEditor debug;
+        engine::ReadFromJson(engine::Json::parse(k.json), debug, "GameConfig.json", "Debug");
+        engine::Time::SetTargetFrameRate(15);
+        debug.OnEmulateLowFPSChange();
+        EXPECT_EQ(engine::Time::TargetFrameRate(), k.keepsLowRate ? 15 : 60) << k.json;
+    }
+    engine::Time::SetTargetFrameRate(saved);
 }
 
 }  // namespace

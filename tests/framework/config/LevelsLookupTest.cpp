@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/scene/Scene.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "framework/GameConfig.h"
 #include "framework/LevelsVariablesEditor.h"
+#include "services/StorageManager.h"
 
 using CorvaneSDKSlim::LevelsVariablesEditor;
 
@@ -79,6 +83,29 @@ TEST(LevelsLookup, VariantNamingAMissingArenaGivesNothing) {
     levels.AllLevelStructures.resize(3);
     EXPECT_NE(levels.GetLevelData(3, 0), nullptr);  // arena index 2
     EXPECT_EQ(levels.GetLevelData(4, 0), nullptr);  // arena index 3 is gone
+}
+
+TEST(LevelsLookup, CurrentLevelComesFromTheStorageManager) {
+    engine::PlayerPrefs::SetStore(nullptr);  // a fresh in-memory store
+    CorvaneSDKSlim::GameConfig::SetInstance(std::make_unique<CorvaneSDKSlim::GameConfig>());
+    {
+        engine::Scene scene;
+        engine::Scene* saved = engine::Scene::Current();
+        engine::Scene::SetCurrent(&scene);
+        auto* storage = scene.CreateObject("Storage")->AddComponent<CorvaneSDKSlim::StorageManager>();
+        storage->SetCurrentLevel(30);
+
+        const LevelsVariablesEditor levels = MakeLevels();
+        ASSERT_NE(levels.GetCurrentLevelNumber(), nullptr);
+        EXPECT_EQ(levels.GetCurrentLevelNumber()->Index, 30);
+        EXPECT_EQ(levels.GetCurrentLevelStructureLength(), 3);
+        ASSERT_NE(levels.GetLevelData(1), nullptr);
+        EXPECT_EQ(levels.GetLevelData(1)->name, "Arena4");
+        EXPECT_EQ(levels.GetLevelData(3), nullptr);
+        engine::Scene::SetCurrent(saved);
+    }
+    CorvaneSDKSlim::GameConfig::ResetInstance();
+    engine::PlayerPrefs::SetStore(nullptr);
 }
 
 }  // namespace
