@@ -1,4 +1,5 @@
 #pragma once
+// The game's ads manager: the service layer's one, with nothing the game needs to add.
 #include "services/AdsManagerBase.h"
 
 namespace CorvaneSDKSlim {
