@@ -8,6 +8,7 @@
 //         cross-fade drops it.
 // Callbacks of one step run in the order their changes happened, after the layers have moved
 // and before the pose is sampled, so a callback may call the animator (Play, SetLayerWeight...).
+// Changes made from outside a step (Play, CrossFadeInFixedTime) call back before they return.
 // Rebind and the reset when the animator is disabled drop states without calling Exit.
 #include "engine/animation/AnimatorStateInfo.h"
 

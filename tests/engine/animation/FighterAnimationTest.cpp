@@ -120,6 +120,19 @@ struct FighterFixture : ::testing::Test {
     }
 };
 
+// Starts a dance whenever it is enabled, as the idle figure on the welcome screen does.
+struct DanceOnEnable : engine::Component {
+    ENGINE_COMPONENT(DanceOnEnable)
+public:
+    int type = 2;
+    void OnEnable() override {
+        if (auto* a = GetComponent<Animator>()) {
+            a->SetTrigger("Dance");
+            a->SetInteger("DanceType", type);
+        }
+    }
+};
+
 struct ThrowEnd : engine::AnimatorStateBehaviour {
     void OnStateUpdate(Animator& a, const engine::AnimatorStateInfo& info, int) override {
         if (info.normalizedTime > 0.9f) a.SetLayerWeight(1, 0);
@@ -154,6 +167,21 @@ TEST_F(FighterFixture, EveryDanceTypeIsItsOwnLivelyDance) {
     for (size_t a = 0; a < poses.size(); ++a)
         for (size_t b = a + 1; b < poses.size(); ++b)
             EXPECT_GT(glm::length(poses[a] - poses[b]), 0.05f) << "dances " << a << " and " << b << " look alike";
+}
+
+TEST_F(FighterFixture, ReturningToThePoolResetsButADanceAskedOnEnableSurvives) {
+    auto* dancer = fighter->AddComponent<DanceOnEnable>();
+    Run(0.3f);
+    EXPECT_EQ(Current(0), "Dance");
+    animator->SetLayerWeight(1, 1);
+    fighter->SetActive(false);  // back to the pool: states, parameters and weights reset
+    EXPECT_EQ(Current(0), "Idle");
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.0f);
+    dancer->type = 1;
+    fighter->SetActive(true);  // the dancer asks again after the animator has reset
+    Run(0.3f);
+    EXPECT_EQ(Current(0), "Dance");
+    EXPECT_EQ(animator->GetInteger("DanceType"), 1);
 }
 
 TEST_F(FighterFixture, DanceTriggerRestartsTheDanceFromAnyState) {
