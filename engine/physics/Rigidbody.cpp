@@ -365,6 +365,23 @@ void Rigidbody::MoveRotation(const Quat& i_Rotation) {
     m_Native->moveRotPending = true;
 }
 
+void Rigidbody::Teleport(const Vec3& i_Position, const Quat& i_Rotation) {
+    GetTransform().SetPositionAndRotation(i_Position, i_Rotation);
+    RigidbodyNative* n = m_Native.get();
+    n->movePosPending = n->moveRotPending = false;
+    if (!n->built) return;
+    Vec3 p;
+    Quat q;
+    WorldPose(GetSceneObject(), p, q);
+    const btTransform t = ToBt(p + q * n->com, q);
+    btRigidBody* b = n->body.get();
+    b->setWorldTransform(t);
+    b->setInterpolationWorldTransform(t);
+    b->activate(true);
+    n->writtenPos = n->prevPos = n->currPos = p;
+    n->writtenRot = n->prevRot = n->currRot = q;
+}
+
 void Rigidbody::Sleep() {
     if (!Ready() || m_IsKinematic || !m_CanSleep) return;
     btRigidBody* b = m_Native->body.get();

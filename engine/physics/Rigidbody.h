@@ -86,6 +86,8 @@ public:
     // bodies are placed there at once.
     void MovePosition(const Vec3& i_Position);
     void MoveRotation(const Quat& i_Rotation);
+    // Places the object and its body there now, keeping the velocity (nothing is swept or pushed).
+    void Teleport(const Vec3& i_Position, const Quat& i_Rotation);
 
     void Sleep();
     void WakeUp();

@@ -1,0 +1,12 @@
+#include "engine/ragdoll/RagdollAnimatorEvent.h"
+
+#include "engine/assets/Reflector.h"
+
+namespace engine {
+
+void RagdollAnimatorEvent::Reflect(Reflector& r) {
+    r("animationState", animationState)("crossfadeTime", crossfadeTime)("layer", layer);
+    r("resetNormalizedTime", resetNormalizedTime);
+}
+
+}  // namespace engine
