@@ -389,11 +389,13 @@ void TweenPool::Finish(uint32_t i_Index) {
     // Marked first, so a callback that completes or kills-with-completion does not recurse.
     s.complete = true;
     s.playing = false;
+    s.finishing = true;
     const uint32_t jumps = s.jumps;
     if (s.kind == TweenKind::Call && (!FirePayload(i_Index) || s.jumps != jumps)) return;
     if (!Fire(i_Index, &TweenSlot::onStepComplete) || s.jumps != jumps) return;
     if (!Fire(i_Index, &TweenSlot::onComplete) || s.jumps != jumps) return;
-    if (s.autoKill && s.complete) Destroy(i_Index);
+    s.finishing = false;
+    if (s.autoKill || s.killWhenFinished) Destroy(i_Index);
 }
 
 // --- timelines ---
@@ -545,17 +547,19 @@ void TweenPool::Complete(uint32_t i_Index, bool i_InternalCallbacks) {
 void TweenPool::Goto(uint32_t i_Index, float i_Time, bool i_AndPlay) {
     TweenSlot& s = At(i_Index);
     if (s.state != TweenSlotState::Alive || s.parent != kNoSlot) return;
+    const float t = std::max(0.0f, i_Time);
+    if (t >= FullDuration(s)) {
+        Complete(i_Index, false);  // nothing to do when already complete
+        return;
+    }
     BusyScope busy(*this);
     const uint32_t generation = s.generation;
     const uint32_t jumps = ++s.jumps;
+    s.finishing = false;
+    s.killWhenFinished = false;
     if (!s.started) Startup(s);
     s.delayDone = true;
     s.delayElapsed = s.delay;
-    const float t = std::max(0.0f, i_Time);
-    if (t >= FullDuration(s)) {
-        if (!s.complete) Complete(i_Index, false);
-        return;
-    }
     const float d = s.duration;
     const int loop = d > 0 ? static_cast<int>(std::floor(t / d)) : 0;
     const float pos = std::clamp(t - static_cast<float>(loop) * d, 0.0f, std::max(d, 0.0f));
@@ -579,6 +583,8 @@ void TweenPool::Restart(uint32_t i_Index, bool i_IncludeDelay) {
     BusyScope busy(*this);
     const uint32_t generation = s.generation;
     const uint32_t jumps = ++s.jumps;
+    s.finishing = false;
+    s.killWhenFinished = false;
     if (s.started) {
         if (s.kind == TweenKind::Sequence) {
             RenderTimeline(i_Index, SequenceTime(s, 0, 0), false);

@@ -128,6 +128,11 @@ void TweenPool::Update(TweenUpdate i_Kind, float i_ScaledDelta, float i_Unscaled
 void TweenPool::Kill(uint32_t i_Index, bool i_Complete) {
     TweenSlot& s = At(i_Index);
     if (s.state != TweenSlotState::Alive) return;
+    if (i_Complete && s.finishing) {
+        // Completion is under way: let OnComplete run, then the tween dies.
+        s.killWhenFinished = true;
+        return;
+    }
     BusyScope busy(*this);
     if (i_Complete && s.parent == kNoSlot && !s.complete) {
         const uint32_t generation = s.generation;

@@ -91,6 +91,8 @@ struct TweenSlot {
     bool hasId = false;
     bool fresh = false;       // a sequence at the start of a pass: callbacks at its start time fire
     bool zeroAtEnd = false;   // a zero-length tween shows its end value (else its start value)
+    bool finishing = false;   // its completion callbacks are running
+    bool killWhenFinished = false;  // killed with completion while finishing: dies once they ran
 
     int id = 0;
     int loops = 1;      // -1 infinite
