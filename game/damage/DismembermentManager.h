@@ -53,7 +53,7 @@ public:
     void HealthReduction(float i_Amount, bool i_ChangeFace);
     // Knocks the whole fighter over with i_Velocity (unless it is already down) and takes the
     // damage, doubled for the head.
-    void PushAllBody(DismemberedBodyPart* i_Part, const engine::Vec3& i_Velocity, float i_Damage, bool i_ChangeFace);
+    void PushAllBody(eBodyPart i_Part, const engine::Vec3& i_Velocity, float i_Damage, bool i_ChangeFace);
     // The fighter falls limp.
     void UnPinBody();
     void SpillBlood(const engine::Vec3& i_Point);
