@@ -45,6 +45,11 @@ public:
         Update([&](List& l) { std::erase_if(l, [&](const Entry& e) { return e.owner == i_Owner && i_Owner; }); });
     }
 
+    // Removes every subscription, leaving the built-in empty one.
+    void Clear() {
+        Update([](List& l) { l.erase(l.begin() + 1, l.end()); });
+    }
+
     void InvokeSafe(Args... i_Args) const {
         std::shared_ptr<const List> list = m_List.load(std::memory_order_acquire);
         if (!list) return;

@@ -14,12 +14,14 @@ struct State {
     std::map<int, bool> down, wentDown, wentUp;
     int width = 540, height = 960;
     float dpi = 160;
+    uint64_t begun = UINT64_MAX;
 } g;
 }  // namespace
 
 void Pointer::Push(PointerEvent i_Event) { g.queued.push_back(i_Event); }
 
 void Pointer::BeginFrame() {
+    g.begun = Time::FrameCount();
     g.frame.clear();
     g.frame.swap(g.queued);
     g.consumed.assign(g.frame.size(), false);
@@ -37,6 +39,8 @@ void Pointer::BeginFrame() {
         }
     }
 }
+
+uint64_t Pointer::BegunFrame() { return g.begun; }
 
 const std::vector<PointerEvent>& Pointer::FrameEvents() { return g.frame; }
 void Pointer::Consume(size_t i) {

@@ -25,6 +25,9 @@ public:
     // Moves the queued events into this frame's list and updates the held state. Called once per
     // frame by the application's input stage.
     static void BeginFrame();
+    // Time::FrameCount() at the last BeginFrame, so the input hook that runs first in a frame
+    // can begin it exactly once.
+    static uint64_t BegunFrame();
     static const std::vector<PointerEvent>& FrameEvents();
     // Marks an event of this frame as taken by the interface.
     static void Consume(size_t i_Index);

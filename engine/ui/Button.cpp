@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    OnClick.InvokeSafe();
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Button)

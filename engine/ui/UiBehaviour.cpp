@@ -1,0 +1,42 @@
+#include "engine/ui/UiBehaviour.h"
+
+#include <unordered_map>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+uint64_t g_NextSerial = 1;
+std::unordered_map<const UiBehaviour*, uint64_t>& Live() {
+    static std::unordered_map<const UiBehaviour*, uint64_t> live;
+    return live;
+}
+}  // namespace
+
+UiBehaviour::UiBehaviour() : m_Serial(g_NextSerial++) { Live()[this] = m_Serial; }
+
+UiBehaviour::~UiBehaviour() { Live().erase(this); }
+
+bool UiBehaviour::IsAlive(const UiBehaviour* i_Component, uint64_t i_Serial) {
+    if (!i_Component) return false;
+    auto it = Live().find(i_Component);
+    return it != Live().end() && it->second == i_Serial;
+}
+
+RectTransform* UiBehaviour::FindRect() const {
+    if (m_RectCache && IsAlive(m_RectCache, m_RectSerial) && !m_RectCache->IsDestroyed()) return m_RectCache;
+    return nullptr;
+}
+
+RectTransform& UiBehaviour::GetRectTransform() {
+    if (RectTransform* rt = FindRect()) return *rt;
+    RectTransform* rt = dynamic_cast<RectTransform*>(this);
+    if (!rt) rt = GetSceneObject().GetComponent<RectTransform>();
+    if (!rt) rt = GetSceneObject().AddComponent<RectTransform>();
+    m_RectCache = rt;
+    m_RectSerial = rt->Serial();
+    return *rt;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// A weak reference to an interface component: answers null once the component has been freed,
+// even when a new component later takes the same address.
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine {
+
+template <class T>
+class UiHandle {
+public:
+    UiHandle() = default;
+    UiHandle(T* i_Target) { Set(i_Target); }  // NOLINT: handles are made from pointers freely
+
+    void Set(T* i_Target) {
+        m_Target = i_Target;
+        m_Serial = i_Target ? static_cast<const UiBehaviour*>(i_Target)->Serial() : 0;
+    }
+    T* Get() const {
+        if (!m_Target || !UiBehaviour::IsAlive(m_Target, m_Serial)) return nullptr;
+        return m_Target->IsDestroyed() ? nullptr : m_Target;
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+    bool operator==(const T* i_Other) const { return Get() == i_Other; }
+
+private:
+    T* m_Target = nullptr;
+    uint64_t m_Serial = 0;
+};
+
+}  // namespace engine
