@@ -7,9 +7,9 @@ namespace {
 
 using engine::Vec3;
 
-class Contacts : public PhysicsFixture {};
+class PhysicsContacts : public PhysicsFixture {};
 
-TEST_F(Contacts, NormalPointsFromTheOtherObjectTowardTheReceiver) {
+TEST_F(PhysicsContacts, NormalPointsFromTheOtherObjectTowardTheReceiver) {
     auto* ground = Ground();
     auto* ball = Ball("Ball", Vec3(0, 0.6f, 0), 0.25f);
     auto* gp = ground->AddComponent<ContactProbe>();
@@ -26,7 +26,7 @@ TEST_F(Contacts, NormalPointsFromTheOtherObjectTowardTheReceiver) {
     EXPECT_NEAR(be->point.y, 0.0f, 0.02f);
 }
 
-TEST_F(Contacts, ImpulseAndRelativeVelocityOfAFallingBall) {
+TEST_F(PhysicsContacts, ImpulseAndRelativeVelocityOfAFallingBall) {
     Ground();
     auto* ball = Ball("Ball", Vec3(0, 2.0f, 0), 0.25f, 2.0f);
     auto* bp = ball->AddComponent<ContactProbe>();
@@ -45,7 +45,7 @@ TEST_F(Contacts, ImpulseAndRelativeVelocityOfAFallingBall) {
     EXPECT_LT(e->impulse.y, 1.5f * 2.0f * speed);
 }
 
-TEST_F(Contacts, CompoundChildColliderReportsToItsObjectAndToTheBody) {
+TEST_F(PhysicsContacts, CompoundChildColliderReportsToItsObjectAndToTheBody) {
     auto* ground = Ground();
     auto* body = Object("Body", Vec3(0, 1.0f, 0));
     body->AddComponent<engine::Rigidbody>();
@@ -69,7 +69,7 @@ TEST_F(Contacts, CompoundChildColliderReportsToItsObjectAndToTheBody) {
     EXPECT_NEAR(foot->GetTransform().Position().y, 0.1f, 0.03f);
 }
 
-TEST_F(Contacts, EnterOnceThenStayWhileRestingThenExitOnce) {
+TEST_F(PhysicsContacts, EnterOnceThenStayWhileRestingThenExitOnce) {
     auto* ground = Ground();
     auto* box = Box("Box", Vec3(0, 0.4f, 0), Vec3(0.5f));
     auto* bp = box->AddComponent<ContactProbe>();
@@ -88,29 +88,35 @@ TEST_F(Contacts, EnterOnceThenStayWhileRestingThenExitOnce) {
     EXPECT_EQ(bp->log.back().contacts, 0);
 }
 
-TEST_F(Contacts, DestroyedObjectGivesItsPartnersAnExitAndNothingMore) {
+TEST_F(PhysicsContacts, DestroyedObjectGivesItsPartnersAnExitAndNothingMore) {
     auto* ground = Ground();
     auto* box = Box("Box", Vec3(0, 0.3f, 0), Vec3(0.5f));
     auto* gp = ground->AddComponent<ContactProbe>();
-    auto* bp = box->AddComponent<ContactProbe>();
+    bool destroyed = false;
+    int boxAfter = 0;
+    box->AddComponent<ContactProbe>()->onEvent = [&](const std::string&, const engine::Collision*) { boxAfter += destroyed; };
     Steps(30);
     ASSERT_EQ(gp->Count("enter"), 1);
     scene->Destroy(*box);
+    destroyed = true;
     EXPECT_EQ(gp->Count("exit"), 1);  // at once, while the box still exists
     EXPECT_EQ(gp->log.back().other, "Box");
-    const size_t boxEvents = bp->log.size();
     Steps(10);
     EXPECT_EQ(gp->Count("exit"), 1);
     EXPECT_EQ(gp->log.back().what, "exit");
+    EXPECT_EQ(boxAfter, 0);
     EXPECT_EQ(world->BodyCount(), 0u);
-    (void)boxEvents;
 }
 
-TEST_F(Contacts, CallbackMayDestroyTheOtherObjectAndSpawnBodies) {
+TEST_F(PhysicsContacts, CallbackMayDestroyTheOtherObjectAndSpawnBodies) {
     auto* ground = Ground();
     auto* ball = Ball("Ball", Vec3(0, 1.0f, 0), 0.2f);
     auto* gp = ground->AddComponent<ContactProbe>();
-    auto* bp = ball->AddComponent<ContactProbe>();
+    // The ball's probe goes with the ball: count its events outside it.
+    int ballEnters = 0, ballOthers = 0;
+    ball->AddComponent<ContactProbe>()->onEvent = [&](const std::string& what, const engine::Collision*) {
+        (what == "enter" ? ballEnters : ballOthers) += 1;
+    };
     engine::SceneObject* spawned = nullptr;
     gp->onEvent = [&](const std::string& what, const engine::Collision* c) {
         if (what != "enter" || spawned) return;
@@ -119,17 +125,16 @@ TEST_F(Contacts, CallbackMayDestroyTheOtherObjectAndSpawnBodies) {
     };
     Steps(60);
     ASSERT_NE(spawned, nullptr);
-    // The ground was told of the ball's leaving; the ball heard its enter (it came first in
-    // key order) and nothing after it left.
+    // The ground was told of the ball's leaving; the ball heard nothing after it left.
     EXPECT_EQ(gp->Count("exit"), 1);
-    EXPECT_LE(bp->Count("enter"), 1);
-    EXPECT_EQ(bp->Count("stay"), 0);
+    EXPECT_LE(ballEnters, 1);
+    EXPECT_EQ(ballOthers, 0);
     // The spawned ball lives in the world and lands.
     EXPECT_NEAR(spawned->GetTransform().Position().y, 0.2f, 0.03f);
     EXPECT_EQ(gp->Count("enter"), 2);
 }
 
-TEST_F(Contacts, DisabledColliderLeavesAndComesBackAsNewContact) {
+TEST_F(PhysicsContacts, DisabledColliderLeavesAndComesBackAsNewContact) {
     auto* ground = Ground();
     auto* box = Box("Box", Vec3(0, 0.25f, 0), Vec3(0.5f), 0);  // static, resting on the ground
     auto* mover = Ball("Ball", Vec3(0, 0.75f, 0), 0.25f);
@@ -145,7 +150,7 @@ TEST_F(Contacts, DisabledColliderLeavesAndComesBackAsNewContact) {
     EXPECT_EQ(bp->Count("enter"), enters + 1);
 }
 
-TEST_F(Contacts, TriggersReportOverlapsAndDoNotStopBodies) {
+TEST_F(PhysicsContacts, TriggersReportOverlapsAndDoNotStopBodies) {
     auto* zone = Object("Zone", Vec3(0, 2, 0));
     auto* zc = zone->AddComponent<engine::BoxCollider>();
     zc->SetSize(Vec3(2, 1, 2));
@@ -167,7 +172,7 @@ TEST_F(Contacts, TriggersReportOverlapsAndDoNotStopBodies) {
     EXPECT_LT(ball->GetTransform().Position().y, 0.0f);  // fell through (no ground)
 }
 
-TEST_F(Contacts, KinematicBodyInStaticTriggerTriggers) {
+TEST_F(PhysicsContacts, KinematicBodyInStaticTriggerTriggers) {
     auto* zone = Object("Zone", Vec3(0, 0, 0));
     auto* zc = zone->AddComponent<engine::SphereCollider>();
     zc->SetRadius(1);
@@ -185,7 +190,7 @@ TEST_F(Contacts, KinematicBodyInStaticTriggerTriggers) {
     EXPECT_EQ(zp->Count("trigger exit"), 1);
 }
 
-TEST_F(Contacts, LayerMatrixCanStopTwoLayersColliding) {
+TEST_F(PhysicsContacts, LayerMatrixCanStopTwoLayersColliding) {
     Ground(0, 9);
     auto* ignored = Ball("Ignored", Vec3(-1, 1, 0), 0.2f);
     ignored->SetLayer(8);
@@ -198,7 +203,7 @@ TEST_F(Contacts, LayerMatrixCanStopTwoLayersColliding) {
     EXPECT_NEAR(landed->GetTransform().Position().y, 0.2f, 0.03f);
 }
 
-TEST_F(Contacts, IgnoreCollisionBetweenTwoColliders) {
+TEST_F(PhysicsContacts, IgnoreCollisionBetweenTwoColliders) {
     auto* ground = Ground();
     auto* a = Ball("A", Vec3(0, 1, 0), 0.2f);
     auto* b = Ball("B", Vec3(0, 3, 0), 0.2f);

@@ -8,7 +8,7 @@ using engine::Physics;
 using engine::RaycastHit;
 using engine::Vec3;
 
-class Queries : public PhysicsFixture {
+class PhysicsQueries : public PhysicsFixture {
 protected:
     // Three static walls along +Z at 2, 4 and 6 on layers 0, 6 and 9, and a trigger at 1.
     void SetUp() override {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(Queries, RaycastHonoursLayerMaskAndTriggers) {
+TEST_F(PhysicsQueries, RaycastHonoursLayerMaskAndTriggers) {
     struct Case {
         int mask;
         bool triggers;
@@ -53,12 +53,12 @@ TEST_F(Queries, RaycastHonoursLayerMaskAndTriggers) {
     }
 }
 
-TEST_F(Queries, RaycastStopsAtMaxDistance) {
+TEST_F(PhysicsQueries, RaycastStopsAtMaxDistance) {
     EXPECT_FALSE(Physics::Raycast(Vec3(0, 0, 0), Vec3(0, 0, 1), 1.8f, Physics::kAllLayers, false));
     EXPECT_TRUE(Physics::Raycast(Vec3(0, 0, 0), Vec3(0, 0, 1), 2.0f, Physics::kAllLayers, false));
 }
 
-TEST_F(Queries, RaycastAllAndNonAllocAreNearestFirst) {
+TEST_F(PhysicsQueries, RaycastAllAndNonAllocAreNearestFirst) {
     auto all = Physics::RaycastAll(Vec3(0, 0, 0), Vec3(0, 0, 1), 100);
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0].sceneObject->Name(), "Trigger");
@@ -70,7 +70,7 @@ TEST_F(Queries, RaycastAllAndNonAllocAreNearestFirst) {
     EXPECT_EQ(buf[1].sceneObject->Name(), "Wall6");
 }
 
-TEST_F(Queries, RaycastFindsTheChildColliderOfACompoundBody) {
+TEST_F(PhysicsQueries, RaycastFindsTheChildColliderOfACompoundBody) {
     auto* body = Object("Body", Vec3(3, 0, 0));
     body->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
     auto* low = Object("Low", Vec3(3, -1, 0), body);
@@ -88,7 +88,7 @@ TEST_F(Queries, RaycastFindsTheChildColliderOfACompoundBody) {
     EXPECT_FALSE(Physics::Raycast(Vec3(3, -1, -5), Vec3(0, 0, 1), 100, 1 << 9));
 }
 
-TEST_F(Queries, OverlapSphereFillsTheBufferNearestFirstAndStopsAtItsSize) {
+TEST_F(PhysicsQueries, OverlapSphereFillsTheBufferNearestFirstAndStopsAtItsSize) {
     std::vector<engine::SceneObject*> balls;
     for (int i = 0; i < 5; ++i) {
         auto* b = Ball("B" + std::to_string(i), Vec3(10 + 0.3f * i, 0, 0), 0.1f, 0);
@@ -116,13 +116,13 @@ TEST_F(Queries, OverlapSphereFillsTheBufferNearestFirstAndStopsAtItsSize) {
     EXPECT_EQ(Physics::OverlapSphereNonAlloc(Vec3(10, 0, -0.5f), 0.39f, buf, 8, 1 << 9), 0);
 }
 
-TEST_F(Queries, OverlapSkipsTriggersWhenAsked) {
+TEST_F(PhysicsQueries, OverlapSkipsTriggersWhenAsked) {
     engine::Collider* buf[4];
     EXPECT_EQ(Physics::OverlapSphereNonAlloc(Vec3(0, 0, 1), 0.5f, buf, 4, Physics::kAllLayers, true), 1);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc(Vec3(0, 0, 1), 0.5f, buf, 4, Physics::kAllLayers, false), 0);
 }
 
-TEST_F(Queries, DisabledBodyCollisionsAnswerNoQueries) {
+TEST_F(PhysicsQueries, DisabledBodyCollisionsAnswerNoQueries) {
     auto* b = Ball("Quiet", Vec3(-5, 0, 0), 0.5f);
     auto* rb = b->GetComponent<engine::Rigidbody>();
     rb->SetUseGravity(false);

@@ -13,9 +13,9 @@ using engine::Rigidbody;
 using engine::RigidbodyConstraints;
 using engine::Vec3;
 
-class Bodies : public PhysicsFixture {};
+class PhysicsBodies : public PhysicsFixture {};
 
-TEST_F(Bodies, FreezingXKeepsItExactlyZeroThroughBouncesOffSlantedWalls) {
+TEST_F(PhysicsBodies, FreezingXKeepsItExactlyZeroThroughBouncesOffSlantedWalls) {
     Ground();
     // A wall turned about Y: its normal has an X component that would push the ball sideways.
     auto* wall = Box("Wall", Vec3(0, 1, 4), Vec3(3, 2, 0.2f), 0);
@@ -44,7 +44,7 @@ TEST_F(Bodies, FreezingXKeepsItExactlyZeroThroughBouncesOffSlantedWalls) {
     EXPECT_EQ(ball->GetTransform().Position().y, y);
 }
 
-TEST_F(Bodies, ExplosionForceFallsOffWithDistanceToTheSurface) {
+TEST_F(PhysicsBodies, ExplosionForceFallsOffWithDistanceToTheSurface) {
     world->SetGravity(Vec3(0));
     const Vec3 centre(0, 0, 0);
     // Surfaces at 0.5, 1.0, 1.5 and 2.5 from the centre; radius 2.
@@ -67,7 +67,7 @@ TEST_F(Bodies, ExplosionForceFallsOffWithDistanceToTheSurface) {
     EXPECT_GT(bodies[0]->Velocity().y, 0.5f * bodies[0]->Velocity().z);
 }
 
-TEST_F(Bodies, ForceModesScaleWithMassAsTheyShould) {
+TEST_F(PhysicsBodies, ForceModesScaleWithMassAsTheyShould) {
     world->SetGravity(Vec3(0));
     auto* a = Ball("A", Vec3(0, 0, 0), 0.2f, 4.0f)->GetComponent<Rigidbody>();
     auto* b = Ball("B", Vec3(2, 0, 0), 0.2f, 4.0f)->GetComponent<Rigidbody>();
@@ -84,7 +84,7 @@ TEST_F(Bodies, ForceModesScaleWithMassAsTheyShould) {
     EXPECT_NEAR(d->Velocity().z, 8.0f, 1e-3f);
 }
 
-TEST_F(Bodies, KinematicBodyPushesADynamicOneAndIsNotPushedBack) {
+TEST_F(PhysicsBodies, KinematicBodyPushesADynamicOneAndIsNotPushedBack) {
     Ground();
     auto* pusher = Box("Pusher", Vec3(0, 0.5f, -1.0f), Vec3(1), 1, true);
     auto* crate = Box("Crate", Vec3(0, 0.25f, 0.5f), Vec3(0.5f), 1);
@@ -100,7 +100,7 @@ TEST_F(Bodies, KinematicBodyPushesADynamicOneAndIsNotPushedBack) {
     EXPECT_GT(crate->GetTransform().Position().z, pusher->GetTransform().Position().z + 0.5f + 0.2f);
 }
 
-TEST_F(Bodies, ContinuousCollisionStopsASmallFastBallAtAThinWall) {
+TEST_F(PhysicsBodies, ContinuousCollisionStopsASmallFastBallAtAThinWall) {
     struct Case {
         engine::CollisionDetectionMode mode;
         bool stopped;
@@ -121,7 +121,7 @@ TEST_F(Bodies, ContinuousCollisionStopsASmallFastBallAtAThinWall) {
     SetUp();
 }
 
-TEST_F(Bodies, RigidbodyAddedAtRunTimeTakesOverTheObjectsColliders) {
+TEST_F(PhysicsBodies, RigidbodyAddedAtRunTimeTakesOverTheObjectsColliders) {
     Ground();
     auto* weapon = Object("Weapon", Vec3(0, 2, 0));
     weapon->AddComponent<engine::BoxCollider>()->SetSize(Vec3(0.1f, 0.4f, 0.1f));
@@ -148,7 +148,7 @@ TEST_F(Bodies, RigidbodyAddedAtRunTimeTakesOverTheObjectsColliders) {
     EXPECT_EQ(weapon->GetComponent<engine::BoxCollider>()->AttachedRigidbody(), nullptr);
 }
 
-TEST_F(Bodies, SwitchingKinematicAtRunTime) {
+TEST_F(PhysicsBodies, SwitchingKinematicAtRunTime) {
     Ground();
     auto* box = Box("Box", Vec3(0, 3, 0), Vec3(0.4f), 1, true);
     auto* rb = box->GetComponent<Rigidbody>();
@@ -166,7 +166,7 @@ TEST_F(Bodies, SwitchingKinematicAtRunTime) {
     EXPECT_NEAR(box->GetTransform().Position().y, 0.2f, 0.03f);
 }
 
-TEST_F(Bodies, SettingTheTransformTeleportsADynamicBodyAndKeepsItsVelocity) {
+TEST_F(PhysicsBodies, SettingTheTransformTeleportsADynamicBodyAndKeepsItsVelocity) {
     world->SetGravity(Vec3(0));
     auto* ball = Ball("Ball", Vec3(0, 0, 0), 0.2f);
     auto* rb = ball->GetComponent<Rigidbody>();
@@ -179,7 +179,7 @@ TEST_F(Bodies, SettingTheTransformTeleportsADynamicBodyAndKeepsItsVelocity) {
     EXPECT_NEAR(rb->Velocity().z, 6.0f, 1e-4f);
 }
 
-TEST_F(Bodies, ChildBodiesAreWrittenAfterTheirParents) {
+TEST_F(PhysicsBodies, ChildBodiesAreWrittenAfterTheirParents) {
     // A dynamic body inside another's hierarchy keeps its own simulated pose.
     world->SetGravity(Vec3(0));
     auto* parent = Ball("Parent", Vec3(0, 0, 0), 0.2f);
@@ -194,7 +194,7 @@ TEST_F(Bodies, ChildBodiesAreWrittenAfterTheirParents) {
     EXPECT_NEAR(child->GetTransform().Position().y, 2.0f, 1e-3f);
 }
 
-TEST_F(Bodies, FixedJointHoldsUntilItsBreakForce) {
+TEST_F(PhysicsBodies, FixedJointHoldsUntilItsBreakForce) {
     auto* anchor = Box("Anchor", Vec3(0, 3, 0), Vec3(0.2f), 1, true);
     auto* hanging = Box("Hanging", Vec3(0, 2.5f, 0), Vec3(0.2f), 1);
     auto* joint = hanging->AddComponent<engine::FixedJoint>();
@@ -212,7 +212,7 @@ TEST_F(Bodies, FixedJointHoldsUntilItsBreakForce) {
     EXPECT_LT(hanging->GetTransform().Position().y, 2.0f);
 }
 
-TEST_F(Bodies, FixedJointLetsGoWhenItsPartnerIsDestroyed) {
+TEST_F(PhysicsBodies, FixedJointLetsGoWhenItsPartnerIsDestroyed) {
     auto* anchor = Box("Anchor", Vec3(0, 3, 0), Vec3(0.2f), 1, true);
     auto* hanging = Box("Hanging", Vec3(0, 2.5f, 0), Vec3(0.2f), 1);
     auto* joint = hanging->AddComponent<engine::FixedJoint>();
@@ -225,7 +225,7 @@ TEST_F(Bodies, FixedJointLetsGoWhenItsPartnerIsDestroyed) {
     EXPECT_LT(hanging->GetTransform().Position().y, 2.0f);
 }
 
-TEST_F(Bodies, InterpolatedTransformsLieBetweenSteps) {
+TEST_F(PhysicsBodies, InterpolatedTransformsLieBetweenSteps) {
     // Frames shorter than the step: the transform shows a blend of the last two poses.
     engine::Time::SetFixedDeltaTime(0.02f);
     world->SetGravity(Vec3(0));
@@ -272,7 +272,7 @@ uint64_t RunPile(PhysicsFixture&, engine::Scene& scene, engine::Application& app
     return h;
 }
 
-TEST_F(Bodies, SameInputsGiveBitIdenticalResults) {
+TEST_F(PhysicsBodies, SameInputsGiveBitIdenticalResults) {
     const uint64_t first = RunPile(*this, *scene, *app);
     TearDown();
     SetUp();

@@ -12,7 +12,7 @@ using engine::BehaviourState;
 using engine::RagdollMode;
 using engine::RagdollState;
 
-class Rig : public RagdollFixture {
+class RagdollRig : public RagdollFixture {
 protected:
     // Knocks a fresh fighter over and lets it get up; a hash of every part's pose bits.
     uint64_t RunKnock() {
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Rig, StandsStillForAMinuteOfGameTime) {
+TEST_F(RagdollRig, StandsStillForAMinuteOfGameTime) {
     Spawn();
     Steps(30);
     const Vec3 start = rig->HipsCenter();
@@ -55,7 +55,7 @@ TEST_F(Rig, StandsStillForAMinuteOfGameTime) {
     EXPECT_NEAR(last.y, 0.95f, 0.05f);
 }
 
-TEST_F(Rig, MusclesFollowTheAnimatedPose) {
+TEST_F(RagdollRig, MusclesFollowTheAnimatedPose) {
     Spawn();
     struct Case {
         const char* bone;
@@ -74,7 +74,7 @@ TEST_F(Rig, MusclesFollowTheAnimatedPose) {
     for (const Case& c : cases) EXPECT_NEAR(rig->GetMuscle(c.bone)->Angle(), 0.0f, 0.1f) << c.bone;
 }
 
-TEST_F(Rig, AngularLimitsBoundTheJointsWhileOnAndAlwaysWhenLoose) {
+TEST_F(RagdollRig, AngularLimitsBoundTheJointsWhileOnAndAlwaysWhenLoose) {
     Spawn();
     auto* knee = rig->GetMuscle("RCalf");
     knee->Target()->SetLocalRotation(engine::math::Euler(Vec3(-40, 0, 0)));  // bent the wrong way
@@ -90,7 +90,7 @@ TEST_F(Rig, AngularLimitsBoundTheJointsWhileOnAndAlwaysWhenLoose) {
     EXPECT_GT(knee->Angle(), -0.05f);
 }
 
-TEST_F(Rig, HardHitUnpinsAndPlaysTheLoseBalanceEvents) {
+TEST_F(RagdollRig, HardHitUnpinsAndPlaysTheLoseBalanceEvents) {
     Spawn();
     behaviour->SetLoseBalanceEvents({engine::RagdollAnimatorEvent{"Fall", 0.1f, 0, true}});
     int lost = 0;
@@ -108,7 +108,7 @@ TEST_F(Rig, HardHitUnpinsAndPlaysTheLoseBalanceEvents) {
     behaviour->OnLoseBalance.Unsubscribe(this);
 }
 
-TEST_F(Rig, LightHitWobblesButStaysUp) {
+TEST_F(RagdollRig, LightHitWobblesButStaysUp) {
     Spawn();
     Steps(30);
     engine::Muscle* arm = rig->GetMuscle("LForeArm");
@@ -120,7 +120,7 @@ TEST_F(Rig, LightHitWobblesButStaysUp) {
     EXPECT_NEAR(HipsHeight(), 0.95f, 0.05f);
 }
 
-TEST_F(Rig, GetsUpFrontOrBackByHowItLandedWithinBoundedTime) {
+TEST_F(RagdollRig, GetsUpFrontOrBackByHowItLandedWithinBoundedTime) {
     struct Case {
         float yaw;
         float push;  // along world Z
@@ -152,7 +152,7 @@ TEST_F(Rig, GetsUpFrontOrBackByHowItLandedWithinBoundedTime) {
     SetUp();
 }
 
-TEST_F(Rig, StaysDownWhenItMayNotGetUp) {
+TEST_F(RagdollRig, StaysDownWhenItMayNotGetUp) {
     Spawn();
     behaviour->SetCanGetUp(false);
     Knock(Vec3(0, 2, 20));
@@ -163,7 +163,7 @@ TEST_F(Rig, StaysDownWhenItMayNotGetUp) {
     EXPECT_GT(SecondsToStand(6), 0.0f);
 }
 
-TEST_F(Rig, KilledRigGoesLimpForGoodUntilRevived) {
+TEST_F(RagdollRig, KilledRigGoesLimpForGoodUntilRevived) {
     Spawn();
     Steps(30);
     rig->Kill();
@@ -186,7 +186,7 @@ TEST_F(Rig, KilledRigGoesLimpForGoodUntilRevived) {
     EXPECT_NEAR(rig->HipsCenter().z, 2.0f, 0.05f);
 }
 
-TEST_F(Rig, KinematicFollowsTheAnimationAndDisabledTakesCollisionsAway) {
+TEST_F(RagdollRig, KinematicFollowsTheAnimationAndDisabledTakesCollisionsAway) {
     Spawn();
     rig->SetMode(RagdollMode::Kinematic);
     rig->TargetRoot()->GetTransform().SetPosition(Vec3(0, 0, 1));
@@ -209,7 +209,7 @@ TEST_F(Rig, KinematicFollowsTheAnimationAndDisabledTakesCollisionsAway) {
     EXPECT_TRUE(engine::Physics::Raycast(head - Vec3(0, 0, 2), Vec3(0, 0, 1), 4, 1 << 9));
 }
 
-TEST_F(Rig, TeleportMovesTheRigWithItsTarget) {
+TEST_F(RagdollRig, TeleportMovesTheRigWithItsTarget) {
     Spawn();
     Knock(Vec3(0, 2, 20));
     Steps(30);
@@ -224,7 +224,7 @@ TEST_F(Rig, TeleportMovesTheRigWithItsTarget) {
     EXPECT_EQ(behaviour->State(), BehaviourState::Puppet);
 }
 
-TEST_F(Rig, PartsAreOrdinaryCollidersOnTheirLayerAndTag) {
+TEST_F(RagdollRig, PartsAreOrdinaryCollidersOnTheirLayerAndTag) {
     Spawn(Vec3(0), 0, "EnemyBodyPart");
     auto* head = rig->GetMuscle("Head")->Part();
     EXPECT_EQ(head->Layer(), 9);
@@ -247,7 +247,7 @@ TEST_F(Rig, PartsAreOrdinaryCollidersOnTheirLayerAndTag) {
         for (const auto& e : p->log) EXPECT_TRUE(e.other == "Ground" || e.other == "Ball") << e.other;
 }
 
-TEST_F(Rig, ComesBackWholeFromThePool) {
+TEST_F(RagdollRig, ComesBackWholeFromThePool) {
     Spawn();
     Knock(Vec3(0, 2, 20));
     Steps(60);
@@ -270,7 +270,7 @@ TEST_F(Rig, ComesBackWholeFromThePool) {
     }
 }
 
-TEST_F(Rig, MappingWeightShowsTheAnimatedPose) {
+TEST_F(RagdollRig, MappingWeightShowsTheAnimatedPose) {
     Spawn();
     Steps(10);
     for (auto& m : rig->Muscles()) m.props.mappingWeight = 0;
@@ -286,7 +286,7 @@ TEST_F(Rig, MappingWeightShowsTheAnimatedPose) {
     EXPECT_LT(glm::length(rig->GetMuscle("Head")->Part()->GetTransform().Position().y - 1.53f), 0.02f);
 }
 
-TEST_F(Rig, KnockAndGetUpAreBitIdenticalAcrossRuns) {
+TEST_F(RagdollRig, KnockAndGetUpAreBitIdenticalAcrossRuns) {
     const uint64_t a = RunKnock();
     TearDown();
     SetUp();
