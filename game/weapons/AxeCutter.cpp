@@ -1,0 +1,3 @@
+#include "weapons/AxeCutter.h"
+
+ENGINE_REGISTER_COMPONENT(AxeCutter)

@@ -1,0 +1,39 @@
+#include "weapons/BananaThrowable.h"
+
+#include "engine/assets/Reflector.h"
+#include "engine/physics/Collision.h"
+#include "engine/scene/SceneObject.h"
+#include "weapons/WeaponParameter.h"
+
+ENGINE_REGISTER_COMPONENT(BananaThrowable)
+
+void BananaThrowable::Reflect(engine::Reflector& r) {
+    HitterThrowable::Reflect(r);
+    r("m_FragmentCount", m_FragmentCount);
+    r("m_SpreadValues", m_SpreadValues);
+    r("m_ExplosionVfx", m_ExplosionVfx);
+}
+
+void BananaThrowable::Update() { BurstBound(); }
+
+void BananaThrowable::OnCollisionEnter(const engine::Collision& i_Collision) {
+    if (!CanHandleContact() || !i_Collision.sceneObject || i_Collision.contacts.empty()) return;
+    if (IsBurstTag(*i_Collision.sceneObject)) Action(i_Collision);
+}
+
+void BananaThrowable::Action(const engine::Collision& i_Collision) {
+    PlayVfx(m_ExplosionVfx);
+    CauseDirectDamage(i_Collision);
+    ExplosionHaptic();
+    ScreenShake();
+    FreezeFrame();
+    scatter(i_Collision);
+    ActionPerformed();
+    returnToQueue();
+}
+
+void BananaThrowable::CauseDirectDamage(const engine::Collision& i_Collision) { DirectDamage(i_Collision); }
+
+void BananaThrowable::scatter(const engine::Collision& i_Collision) {
+    ScatterFragments(m_Grenades, ePoolType::BananaTinyGrenade, m_FragmentCount, m_SpreadValues, m_Parameter().BananaFragmentPushForce, i_Collision);
+}

@@ -1,0 +1,3 @@
+#include "weapons/BowlingBallHitter.h"
+
+ENGINE_REGISTER_COMPONENT(BowlingBallHitter)

@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/HitterThrowable.h"
+
+class BowlingBallHitter : public HitterThrowable {
+    ENGINE_COMPONENT(BowlingBallHitter)
+};

@@ -1,0 +1,3 @@
+#include "weapons/ButcherKnifeCutter.h"
+
+ENGINE_REGISTER_COMPONENT(ButcherKnifeCutter)

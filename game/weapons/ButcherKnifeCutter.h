@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/CutterThrowable.h"
+
+class ButcherKnifeCutter : public CutterThrowable {
+    ENGINE_COMPONENT(ButcherKnifeCutter)
+};

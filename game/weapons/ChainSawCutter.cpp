@@ -1,0 +1,3 @@
+#include "weapons/ChainSawCutter.h"
+
+ENGINE_REGISTER_COMPONENT(ChainSawCutter)

@@ -1,0 +1,3 @@
+#include "weapons/FootBallHitter.h"
+
+ENGINE_REGISTER_COMPONENT(FootBallHitter)

@@ -1,0 +1,3 @@
+#include "weapons/HammerHitter.h"
+
+ENGINE_REGISTER_COMPONENT(HammerHitter)

@@ -1,0 +1,3 @@
+#include "weapons/KnifeCutter.h"
+
+ENGINE_REGISTER_COMPONENT(KnifeCutter)

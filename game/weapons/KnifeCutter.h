@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/CutterThrowable.h"
+
+class KnifeCutter : public CutterThrowable {
+    ENGINE_COMPONENT(KnifeCutter)
+};

@@ -1,0 +1,3 @@
+#include "weapons/LaserSwordCutter.h"
+
+ENGINE_REGISTER_COMPONENT(LaserSwordCutter)

@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/CutterThrowable.h"
+
+class LaserSwordCutter : public CutterThrowable {
+    ENGINE_COMPONENT(LaserSwordCutter)
+};

@@ -1,0 +1,3 @@
+#include "weapons/MaseHitter.h"
+
+ENGINE_REGISTER_COMPONENT(MaseHitter)

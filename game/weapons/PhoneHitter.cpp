@@ -1,0 +1,3 @@
+#include "weapons/PhoneHitter.h"
+
+ENGINE_REGISTER_COMPONENT(PhoneHitter)

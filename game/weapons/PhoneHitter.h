@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/HitterThrowable.h"
+
+class PhoneHitter : public HitterThrowable {
+    ENGINE_COMPONENT(PhoneHitter)
+};

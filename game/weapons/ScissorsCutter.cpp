@@ -1,0 +1,3 @@
+#include "weapons/ScissorsCutter.h"
+
+ENGINE_REGISTER_COMPONENT(ScissorsCutter)

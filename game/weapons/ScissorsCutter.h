@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/CutterThrowable.h"
+
+class ScissorsCutter : public CutterThrowable {
+    ENGINE_COMPONENT(ScissorsCutter)
+};

@@ -1,0 +1,3 @@
+#include "weapons/SpikeHitter.h"
+
+ENGINE_REGISTER_COMPONENT(SpikeHitter)

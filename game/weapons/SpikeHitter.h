@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/HitterThrowable.h"
+
+class SpikeHitter : public HitterThrowable {
+    ENGINE_COMPONENT(SpikeHitter)
+};

@@ -1,0 +1,3 @@
+#include "weapons/SwordCutter.h"
+
+ENGINE_REGISTER_COMPONENT(SwordCutter)

@@ -1,0 +1,6 @@
+#pragma once
+#include "weapons/CutterThrowable.h"
+
+class SwordCutter : public CutterThrowable {
+    ENGINE_COMPONENT(SwordCutter)
+};
