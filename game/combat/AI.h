@@ -38,5 +38,6 @@ private:
     engine::Vec3 m_RandomDir{0};
     float m_RandomForce = 0;
     bool m_WillingToSpawn = false;
+    bool m_WeaponChosen = false;  // the last SetupWeapon found a weapon in the list
     std::vector<eWeaponType> m_PresentWeaponList;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Reflector.h"
 #include "engine/core/Math.h"
@@ -61,6 +62,8 @@ public:
     engine::LineRenderer* AimLine() const { return m_LineRenderer; }
     const engine::Vec3& PushDirection() const { return m_PushDirection; }
     eWeaponType WeaponType() const { return m_WeaponType; }
+    // Name of the face texture shown now (empty: none).
+    const std::string& FaceTexture() const { return m_FaceTexture; }
     bool m_DebugRay = false;
 
     // Virtual operations, in the order the fighters override them.
@@ -100,8 +103,9 @@ protected:
     // Names of the objects whose renderers are the body and the face (editor data).
     std::string m_BodyRenderer = "Body";
     std::string m_FaceRenderer = "Face";
-    engine::Material* m_BodyMaterial = nullptr;
-    engine::Material* m_FaceMaterial = nullptr;
+    std::vector<engine::Material*> m_BodyMaterials;
+    std::vector<engine::Material*> m_FaceMaterials;
+    std::string m_FaceTexture;
 
     eWeaponType m_WeaponType = eWeaponType::Knife;
     ePoolType m_Throwable = ePoolType::KnifeThrowable;
