@@ -24,5 +24,5 @@ fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
-jobs=$(nproc); (( jobs > 4 )) && jobs=4
+jobs=$(nproc)
 cmake --build "$build" -j "$jobs"

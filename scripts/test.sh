@@ -3,7 +3,7 @@
 # with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc); (( jobs > 4 )) && jobs=4
+jobs=$(nproc)
 
 "$root/scripts/setup.sh" "$root/build" Release
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
