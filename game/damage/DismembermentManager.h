@@ -97,6 +97,7 @@ private:
     std::vector<DismemberedBodyPart*> m_BodyParts;
     DismembermentDic m_Dismemberment;
     std::array<engine::SceneObject*, 11> m_Pieces{};
+    std::array<engine::Vec3, 11> m_PieceScales{};
     std::string m_MainBodyName;
     std::string m_SpawnAnimalName;
     engine::Vec3 m_MainBodyScale{1};

@@ -29,6 +29,7 @@ protected:
 
 private:
     std::vector<engine::Rigidbody*> m_Bodies;
+    std::vector<engine::SceneObject*> m_Parents;
     std::vector<engine::Vec3> m_OriginalPositions;
     std::vector<engine::Quat> m_OriginalRotations;
     engine::Transform* m_Center = nullptr;

@@ -1,0 +1,3 @@
+#include "damage/UnpinObstacle.h"
+
+ENGINE_REGISTER_COMPONENT(UnpinObstacle)
