@@ -231,6 +231,11 @@ bool Physics::Raycast(const Vec3& i_Origin, const Vec3& i_Direction, RaycastHit&
     return w && Raycast(*w, i_Origin, i_Direction, o_Hit, i_MaxDistance, i_LayerMask, i_HitTriggers);
 }
 
+bool Physics::Raycast(const Vec3& i_Origin, const Vec3& i_Direction, float i_MaxDistance, int i_LayerMask,
+                      RaycastHit& o_Hit, bool i_HitTriggers) {
+    return Raycast(i_Origin, i_Direction, o_Hit, i_MaxDistance, i_LayerMask, i_HitTriggers);
+}
+
 bool Physics::Raycast(const Vec3& i_Origin, const Vec3& i_Direction, float i_MaxDistance, int i_LayerMask, bool i_HitTriggers) {
     RaycastHit hit;
     return Raycast(i_Origin, i_Direction, hit, i_MaxDistance, i_LayerMask, i_HitTriggers);

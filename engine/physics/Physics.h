@@ -24,6 +24,8 @@ public:
     // Nearest hit along the ray within i_MaxDistance; the direction need not be unit length.
     static bool Raycast(const Vec3& i_Origin, const Vec3& i_Direction, RaycastHit& o_Hit,
                         float i_MaxDistance = kMaxRayDistance, int i_LayerMask = kAllLayers, bool i_HitTriggers = true);
+    static bool Raycast(const Vec3& i_Origin, const Vec3& i_Direction, float i_MaxDistance, int i_LayerMask,
+                        RaycastHit& o_Hit, bool i_HitTriggers = true);
     static bool Raycast(const Vec3& i_Origin, const Vec3& i_Direction, float i_MaxDistance = kMaxRayDistance,
                         int i_LayerMask = kAllLayers, bool i_HitTriggers = true);
     // Every hit, nearest first (one per collider).

@@ -6,7 +6,7 @@ namespace engine {
 
 void RagdollAnimatorEvent::Reflect(Reflector& r) {
     r("animationState", animationState)("crossfadeTime", crossfadeTime)("layer", layer);
-    r("resetNormalizedTime", resetNormalizedTime);
+    r("normalizedTime", normalizedTime);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ struct RagdollAnimatorEvent {
     std::string animationState;  // state name on the target's animator
     float crossfadeTime = 0.2f;  // seconds, fixed time
     int layer = 0;
-    bool resetNormalizedTime = true;  // restart the state even when it is already playing
+    float normalizedTime = -1;   // start point within the state (0 = its beginning); negative keeps the state's own
 
     void Reflect(Reflector& r);
     bool operator==(const RagdollAnimatorEvent&) const = default;

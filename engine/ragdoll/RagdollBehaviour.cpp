@@ -138,7 +138,7 @@ void RagdollBehaviour::StartGetUp() {
     m_StillTimer = 0;
     m_PinLoss = 0;
     OnGetUp.InvokeSafe();
-    if (m_Play) m_Play(RagdollAnimatorEvent{m_LastGetUp, m_GetUpCrossFade, 0, true});
+    if (m_Play) m_Play(RagdollAnimatorEvent{m_LastGetUp, m_GetUpCrossFade, 0, 0.0f});
 }
 
 void RagdollBehaviour::Step(float i_Delta) {

@@ -92,7 +92,7 @@ TEST_F(RagdollRig, AngularLimitsBoundTheJointsWhileOnAndAlwaysWhenLoose) {
 
 TEST_F(RagdollRig, HardHitUnpinsAndPlaysTheLoseBalanceEvents) {
     Spawn();
-    behaviour->SetLoseBalanceEvents({engine::RagdollAnimatorEvent{"Fall", 0.1f, 0, true}});
+    behaviour->SetLoseBalanceEvents({engine::RagdollAnimatorEvent{"Fall", 0.1f, 0, -1.0f}});
     int lost = 0;
     behaviour->OnLoseBalance.Subscribe(this, [&] { ++lost; });
     Steps(30);
@@ -184,6 +184,20 @@ TEST_F(RagdollRig, KilledRigGoesLimpForGoodUntilRevived) {
     EXPECT_EQ(behaviour->State(), BehaviourState::Puppet);
     EXPECT_NEAR(HipsHeight(), 0.95f, 0.05f);
     EXPECT_NEAR(rig->HipsCenter().z, 2.0f, 0.05f);
+}
+
+TEST_F(RagdollRig, FrozenRigHoldsItsPoseUntilAliveAgain) {
+    Spawn();
+    behaviour->SetCanGetUp(false);
+    Knock(Vec3(0, 3, 10));
+    Steps(12);  // mid-fall
+    rig->SetState(RagdollState::Frozen);
+    const Vec3 held = rig->HipsCenter();
+    Steps(60);
+    EXPECT_LT(glm::length(rig->HipsCenter() - held), 1e-4f);
+    rig->SetState(RagdollState::Alive);
+    Steps(60);
+    EXPECT_LT(HipsHeight(), held.y - 0.2f);  // falls on from where it was held
 }
 
 TEST_F(RagdollRig, KinematicFollowsTheAnimationAndDisabledTakesCollisionsAway) {
