@@ -26,9 +26,17 @@ void CanvasGroup::OnDestroy() {
     if (RectTransform* rt = FindRect()) rt->ClearCompanion(this);
 }
 
+namespace {
+// Through the rectangle's companion slot when there is one (the common case, and cheap).
+const CanvasGroup* GroupOf(const SceneObject& o) {
+    if (const RectTransform* rt = RectTransform::Of(o)) return rt->GetCanvasGroup();
+    return o.GetComponent<CanvasGroup>();
+}
+}  // namespace
+
 bool CanvasGroup::AllowsInteraction(const SceneObject& i_Object) {
     for (const SceneObject* o = &i_Object; o; o = o->Parent()) {
-        const CanvasGroup* g = o->GetComponent<CanvasGroup>();
+        const CanvasGroup* g = GroupOf(*o);
         if (!g || !g->IsEnabled()) continue;
         if (!g->m_Interactable) return false;
         if (g->m_IgnoreParentGroups) break;
@@ -39,7 +47,7 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& i_Object) {
 float CanvasGroup::AlphaAt(const SceneObject& i_Object) {
     float a = 1;
     for (const SceneObject* o = &i_Object; o; o = o->Parent()) {
-        const CanvasGroup* g = o->GetComponent<CanvasGroup>();
+        const CanvasGroup* g = GroupOf(*o);
         if (!g || !g->IsEnabled()) continue;
         a *= g->m_Alpha;
         if (g->m_IgnoreParentGroups) break;

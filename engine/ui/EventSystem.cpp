@@ -48,11 +48,7 @@ SceneObject* FindHandler(SceneObject* i_From) {
     return nullptr;
 }
 
-RectTransform* RectOf(SceneObject& o) {
-    for (const auto& c : o.Components())
-        if (auto* rt = dynamic_cast<RectTransform*>(c.get()); rt && !rt->IsDestroyed()) return rt;
-    return nullptr;
-}
+RectTransform* RectOf(SceneObject& o) { return RectTransform::Of(o); }
 }  // namespace
 
 EventSystem::EventSystem() {

@@ -66,6 +66,7 @@ void Graphic::RebuildIfNeeded(float i_CanvasScale) {
     m_RectVersionSeen = rectVersion;
     m_LastCanvasScale = i_CanvasScale;
     m_GeometryDirty = false;
+    ++m_MeshVersion;
 }
 
 const Graphic::Mesh& Graphic::GetMesh() {
@@ -73,21 +74,37 @@ const Graphic::Mesh& Graphic::GetMesh() {
     return m_Mesh;
 }
 
-void Graphic::Draw(DrawList2D& io_List, float i_GroupAlpha, float i_CanvasScale, std::vector<Vertex2D>& io_Scratch) {
+void Graphic::Draw(DrawList2D& io_List, float i_GroupAlpha, float i_CanvasScale) {
     RebuildIfNeeded(i_CanvasScale);
-    const Affine2D& m = GetRectTransform().LocalToWorld();
-    for (const Batch& b : m_Mesh.batches) {
-        if (b.indexCount == 0) continue;
-        Color c = Multiply(ColorForBatch(b.colorSource), m_Tint);
+    RectTransform& rt = GetRectTransform();
+    const uint64_t placement = rt.Version();
+    bool same = placement == m_WorldRectVersion && m_MeshVersion == m_WorldMeshVersion &&
+                m_BatchColors.size() == m_Mesh.batches.size();
+    m_BatchColors.resize(m_Mesh.batches.size());
+    for (size_t i = 0; i < m_Mesh.batches.size(); ++i) {
+        Color c = Multiply(ColorForBatch(m_Mesh.batches[i].colorSource), m_Tint);
         c.a *= i_GroupAlpha;
-        if (c.a <= 0) continue;
-        if (io_Scratch.size() < b.vertexCount) io_Scratch.resize(b.vertexCount);
-        for (uint32_t i = 0; i < b.vertexCount; ++i) {
-            const Vertex2D& v = m_Mesh.vertices[b.firstVertex + i];
-            io_Scratch[i] = Vertex2D{m.Apply(v.position), v.uv, Multiply(v.color, c)};
+        if (!(c == m_BatchColors[i])) same = false, m_BatchColors[i] = c;
+    }
+    const Affine2D& m = rt.LocalToWorld();
+    if (!same) {
+        m_World.resize(m_Mesh.vertices.size());
+        for (size_t bi = 0; bi < m_Mesh.batches.size(); ++bi) {
+            const Batch& b = m_Mesh.batches[bi];
+            const Color& c = m_BatchColors[bi];
+            for (uint32_t i = b.firstVertex; i < b.firstVertex + b.vertexCount; ++i) {
+                const Vertex2D& v = m_Mesh.vertices[i];
+                m_World[i] = Vertex2D{m.Apply(v.position), v.uv, Multiply(v.color, c)};
+            }
         }
-        io_List.AddTriangles(b.texture, io_Scratch.data(), b.vertexCount, m_Mesh.indices.data() + b.firstIndex,
-                             b.indexCount, b.alphaTexture);
+        m_WorldRectVersion = placement;
+        m_WorldMeshVersion = m_MeshVersion;
+    }
+    for (size_t bi = 0; bi < m_Mesh.batches.size(); ++bi) {
+        const Batch& b = m_Mesh.batches[bi];
+        if (b.indexCount == 0 || m_BatchColors[bi].a <= 0) continue;
+        io_List.AddTriangles(b.texture, m_World.data() + b.firstVertex, b.vertexCount,
+                             m_Mesh.indices.data() + b.firstIndex, b.indexCount, b.alphaTexture);
     }
     DrawExtra(io_List, m, i_GroupAlpha);
 }

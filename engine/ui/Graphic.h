@@ -45,8 +45,9 @@ public:
     virtual bool HitTest(const Vec2& i_Window);
 
     // Appends this graphic to the draw list. i_GroupAlpha is the product of the canvas groups
-    // above; i_CanvasScale the canvas scale factor (texts pick glyph sizes from it).
-    void Draw(DrawList2D& io_List, float i_GroupAlpha, float i_CanvasScale, std::vector<Vertex2D>& io_Scratch);
+    // above; i_CanvasScale the canvas scale factor (texts pick glyph sizes from it). The window-space
+    // vertices are kept, so a graphic that neither moved nor changed colour is only copied.
+    void Draw(DrawList2D& io_List, float i_GroupAlpha, float i_CanvasScale);
 
     // The geometry as last built (tests read it).
     struct Batch {
@@ -90,6 +91,11 @@ private:
 
     Color m_Tint = Color::White();
     Mesh m_Mesh;
+    uint64_t m_MeshVersion = 0;
+    std::vector<Vertex2D> m_World;    // m_Mesh placed and tinted, as last drawn
+    std::vector<Color> m_BatchColors;  // the colour each batch was last drawn with
+    uint64_t m_WorldRectVersion = UINT64_MAX;
+    uint64_t m_WorldMeshVersion = UINT64_MAX;
     uint64_t m_RectVersionSeen = 0;
     float m_LastCanvasScale = 1;
     bool m_GeometryDirty = true;

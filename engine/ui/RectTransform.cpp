@@ -93,10 +93,21 @@ Vec2 RectTransform::ParentSize() {
 RectTransform* RectTransform::ParentRect() {
     SceneObject* parentObject = GetSceneObject().Parent();
     if (!parentObject) return nullptr;
-    if (parentObject == m_ParentObjectSeen && m_ParentSeen && IsAlive(m_ParentSeen, m_ParentSerialSeen) &&
-        !m_ParentSeen->IsDestroyed())
-        return m_ParentSeen;
-    return parentObject->GetComponent<RectTransform>();
+    if (parentObject == m_ParentObjectSeen && m_ParentSeen) {
+        if (m_ParentEpoch != FreedEpoch()) {
+            if (IsAlive(m_ParentSeen, m_ParentSerialSeen)) m_ParentEpoch = FreedEpoch();
+            else m_ParentSeen = nullptr;
+        }
+        if (m_ParentSeen && !m_ParentSeen->IsDestroyed()) return m_ParentSeen;
+    }
+    return Of(*parentObject);
+}
+
+RectTransform* RectTransform::Of(const SceneObject& i_Object) {
+    // By type name: much cheaper than a dynamic cast for the one check done per element per frame.
+    for (const auto& c : i_Object.Components())
+        if (c->TypeName() == kTypeName && !c->IsDestroyed()) return static_cast<RectTransform*>(c.get());
+    return nullptr;
 }
 
 void RectTransform::SetRoot(bool i_Root) {
@@ -125,6 +136,10 @@ void RectTransform::PullTransform() {
 void RectTransform::Ensure() {
     RectTransform* parent = m_IsRoot ? nullptr : ParentRect();
     if (parent) parent->Ensure();
+    EnsureLocal(parent);
+}
+
+void RectTransform::EnsureLocal(RectTransform* parent) {
     if (!m_IsRoot) {
         PullTransform();
         const Transform& t = GetTransform();
@@ -183,6 +198,7 @@ void RectTransform::Recompute(RectTransform* i_Parent) {
     m_ParentSerialSeen = i_Parent ? i_Parent->Serial() : 0;
     m_ParentVersionSeen = i_Parent ? i_Parent->m_Version : 0;
     m_ParentObjectSeen = GetSceneObject().Parent();
+    m_ParentEpoch = FreedEpoch();
     m_Dirty = false;
     ++m_Version;
 }

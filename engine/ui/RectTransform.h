@@ -89,8 +89,12 @@ public:
     bool IsRoot() const { return m_IsRoot; }
     void SetRootScreen(const Vec2& i_ScreenPixels, float i_Scale);
 
-    // Brings the layout up to date (the interface system calls it top-down once per frame).
+    // Brings the layout up to date, parents first.
     void Ensure();
+    // The same when the parent is known to be up to date already (top-down walks).
+    void EnsureLocalFromParent() { EnsureLocal(m_IsRoot ? nullptr : ParentRect()); }
+    // The RectTransform of an object, or null.
+    static RectTransform* Of(const SceneObject& i_Object);
 
     // Companions on the same object, registered by themselves (one of each kind).
     Graphic* GetGraphic() const { return m_Graphic; }
@@ -108,6 +112,7 @@ public:
 private:
     void MarkDirty() { m_Dirty = true; }
     void PullTransform();  // folds direct Transform edits into the fields
+    void EnsureLocal(RectTransform* i_Parent);
     void Recompute(RectTransform* i_Parent);
     Vec2 ParentSize();
 
@@ -128,6 +133,7 @@ private:
     uint64_t m_ParentSerialSeen = 0;
     uint64_t m_ParentVersionSeen = 0;
     SceneObject* m_ParentObjectSeen = nullptr;
+    uint64_t m_ParentEpoch = UINT64_MAX;
     Vec2 m_WrittenPosition{0};
     Quat m_SeenRotation{1, 0, 0, 0};
     Vec3 m_SeenScale{1};

@@ -67,7 +67,16 @@ float Text::PreferredWidth() {
     return m_Preferred.x;
 }
 
-float Text::PreferredHeight() { return Layout().size.y; }
+float Text::PreferredHeight() {
+    const TextLayout& layout = Layout();
+    if (!layout.truncated) return layout.size.y;
+    // What the text would need at this width, lines below the box included.
+    TextSettings s = Settings(GetRectTransform().Size());
+    s.truncate = false;
+    TextLayout full;
+    TextGenerator::Generate(m_Text, s, full);
+    return full.size.y;
+}
 
 int Text::AtlasSizeFor(float i_CanvasScale) {
     return Font::AtlasSizeFor(std::fabs(Layout().fontSize * i_CanvasScale));

@@ -16,7 +16,10 @@ std::unordered_map<const UiBehaviour*, uint64_t>& Live() {
 
 UiBehaviour::UiBehaviour() : m_Serial(g_NextSerial++) { Live()[this] = m_Serial; }
 
-UiBehaviour::~UiBehaviour() { Live().erase(this); }
+UiBehaviour::~UiBehaviour() {
+    Live().erase(this);
+    ++s_FreedEpoch;
+}
 
 bool UiBehaviour::IsAlive(const UiBehaviour* i_Component, uint64_t i_Serial) {
     if (!i_Component) return false;
@@ -25,8 +28,15 @@ bool UiBehaviour::IsAlive(const UiBehaviour* i_Component, uint64_t i_Serial) {
 }
 
 RectTransform* UiBehaviour::FindRect() const {
-    if (m_RectCache && IsAlive(m_RectCache, m_RectSerial) && !m_RectCache->IsDestroyed()) return m_RectCache;
-    return nullptr;
+    if (!m_RectCache) return nullptr;
+    if (m_RectEpoch != s_FreedEpoch) {
+        if (!IsAlive(m_RectCache, m_RectSerial)) {
+            m_RectCache = nullptr;
+            return nullptr;
+        }
+        m_RectEpoch = s_FreedEpoch;
+    }
+    return m_RectCache->IsDestroyed() ? nullptr : m_RectCache;
 }
 
 RectTransform& UiBehaviour::GetRectTransform() {
@@ -36,6 +46,7 @@ RectTransform& UiBehaviour::GetRectTransform() {
     if (!rt) rt = GetSceneObject().AddComponent<RectTransform>();
     m_RectCache = rt;
     m_RectSerial = rt->Serial();
+    m_RectEpoch = s_FreedEpoch;
     return *rt;
 }
 

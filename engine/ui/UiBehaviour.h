@@ -19,6 +19,9 @@ public:
     uint64_t Serial() const { return m_Serial; }
     // True while the component with that address and serial has not been freed.
     static bool IsAlive(const UiBehaviour* i_Component, uint64_t i_Serial);
+    // Bumped whenever any interface component is freed: a reference checked alive at an epoch
+    // is still alive while the epoch is unchanged, so steady frames skip the look-up.
+    static uint64_t FreedEpoch() { return s_FreedEpoch; }
 
     // The rectangle of this object (added on first use when missing).
     RectTransform& GetRectTransform();
@@ -28,9 +31,11 @@ protected:
     RectTransform* FindRect() const;
 
 private:
+    static inline uint64_t s_FreedEpoch = 0;
     uint64_t m_Serial;
     mutable RectTransform* m_RectCache = nullptr;
     mutable uint64_t m_RectSerial = 0;
+    mutable uint64_t m_RectEpoch = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -14,9 +14,17 @@ public:
     void Set(T* i_Target) {
         m_Target = i_Target;
         m_Serial = i_Target ? static_cast<const UiBehaviour*>(i_Target)->Serial() : 0;
+        m_Epoch = UiBehaviour::FreedEpoch();
     }
     T* Get() const {
-        if (!m_Target || !UiBehaviour::IsAlive(m_Target, m_Serial)) return nullptr;
+        if (!m_Target) return nullptr;
+        if (m_Epoch != UiBehaviour::FreedEpoch()) {
+            if (!UiBehaviour::IsAlive(m_Target, m_Serial)) {
+                m_Target = nullptr;
+                return nullptr;
+            }
+            m_Epoch = UiBehaviour::FreedEpoch();
+        }
         return m_Target->IsDestroyed() ? nullptr : m_Target;
     }
     explicit operator bool() const { return Get() != nullptr; }
@@ -24,8 +32,9 @@ public:
     bool operator==(const T* i_Other) const { return Get() == i_Other; }
 
 private:
-    T* m_Target = nullptr;
+    mutable T* m_Target = nullptr;
     uint64_t m_Serial = 0;
+    mutable uint64_t m_Epoch = 0;
 };
 
 }  // namespace engine

@@ -20,12 +20,6 @@ namespace engine {
 namespace {
 UiSystem* g_Current = nullptr;
 
-RectTransform* RectOf(SceneObject& o) {
-    for (const auto& c : o.Components())
-        if (auto* rt = dynamic_cast<RectTransform*>(c.get()); rt && !rt->IsDestroyed()) return rt;
-    return nullptr;
-}
-
 engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -50,12 +44,16 @@ UiSystem::UiSystem(Application& i_App, const Options& i_Options)
     m_Hooks.push_back(m_App.AddHook(FrameStage::Render, [this](float) { RunRender(); }));
     m_Hooks.push_back(m_App.AddHook(FrameStage::EndOfFrame, [this](float) { PushScheduled(); }));
     m_Scene.OnObjectDestroyed.Subscribe(this, [this](SceneObject& o) { m_Events.OnObjectDestroyed(o); });
+    Scene::OnSceneDestroyed().Subscribe(this, [this](Scene& s) {
+        if (&s == &m_Scene) m_SceneAlive = false;
+    });
     g_Current = this;
 }
 
 UiSystem::~UiSystem() {
     for (int id : m_Hooks) m_App.RemoveHook(id);
-    m_Scene.OnObjectDestroyed.UnsubscribeAll(this);
+    if (m_SceneAlive) m_Scene.OnObjectDestroyed.UnsubscribeAll(this);
+    Scene::OnSceneDestroyed().UnsubscribeAll(this);
     if (g_Current == this) g_Current = nullptr;
 }
 
@@ -82,7 +80,10 @@ void UiSystem::Layout() {
     UpdateCanvases();
     Canvas::CollectDrawRoots(m_Roots);
     for (Canvas* c : m_Roots)
-        if (&c->GetScene() == &m_Scene) Visit(c->GetSceneObject(), 1, c, false);
+        if (&c->GetScene() == &m_Scene) {
+            c->GetRectTransform().Ensure();  // a canvas that overrides sorting sits inside another
+            Visit(c->GetSceneObject(), 1, c, false);
+        }
 }
 
 void UiSystem::RunRender() {
@@ -94,13 +95,14 @@ void UiSystem::RunRender() {
     for (Canvas* c : m_Roots) {
         if (&c->GetScene() != &m_Scene) continue;
         m_Scale = c->ScaleFactor();
+        c->GetRectTransform().Ensure();
         Visit(c->GetSceneObject(), 1, c, m_Options.buildDrawList);
     }
 }
 
 void UiSystem::Visit(SceneObject& o, float i_Alpha, Canvas* i_Root, bool i_Draw) {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
-    RectTransform* rt = RectOf(o);
+    RectTransform* rt = RectTransform::Of(o);
     if (!rt) {
         // A plain object inside a canvas becomes a rectangle filling its parent.
         rt = o.AddComponent<RectTransform>();
@@ -109,13 +111,13 @@ void UiSystem::Visit(SceneObject& o, float i_Alpha, Canvas* i_Root, bool i_Draw)
     }
     float alpha = i_Alpha;
     if (Canvas* c = rt->GetCanvas(); c && c != i_Root && (!c->IsEnabled() || c->OverrideSorting())) return;
-    rt->Ensure();
+    rt->EnsureLocalFromParent();  // its parent was brought up to date just before
     if (CanvasGroup* g = rt->GetCanvasGroup(); g && g->IsEnabled())
         alpha = (g->IgnoreParentGroups() ? 1.0f : alpha) * g->Alpha();
     if (LayoutGroup* lg = rt->GetLayoutGroup(); lg && lg->IsEnabled()) lg->Apply();
     if (i_Draw && alpha > 0)
         if (Graphic* g = rt->GetGraphic(); g && g->IsActiveAndEnabled()) {
-            g->Draw(m_List, alpha, m_Scale, m_Scratch);
+            g->Draw(m_List, alpha, m_Scale);
             ++m_Drawn;
         }
     RectMask* mask = rt->GetMask();

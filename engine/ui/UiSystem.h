@@ -4,7 +4,8 @@
 // through the event system; at the render stage it brings every active canvas's layout up to
 // date and rebuilds the frame's draw list (its buffers are reused, so an idle screen allocates
 // nothing). The window backend draws DrawList(); headless runs may skip drawing and keep only
-// layout and events. Attach it after the window, so events pumped this frame are seen this frame.
+// layout and events. Attach it after the window, so events pumped this frame are seen this frame,
+// and destroy it before the application.
 #include <cstdint>
 #include <vector>
 
@@ -64,7 +65,6 @@ private:
     EventSystem m_Events;
     DrawList2D m_List;
     std::vector<Canvas*> m_Roots;
-    std::vector<Vertex2D> m_Scratch;
     std::vector<engine::Rect> m_Clips;
     struct Scheduled {
         uint64_t frame;
@@ -74,6 +74,7 @@ private:
     std::vector<int> m_Hooks;
     float m_Scale = 1;
     size_t m_Drawn = 0;
+    bool m_SceneAlive = true;
 };
 
 }  // namespace engine

@@ -234,6 +234,11 @@ TEST_F(EventSystemTest, TapByNameGoesThroughThePointer) {
     Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ui->ScheduledCount(), 0u);
+    // Screens drop every listener of a button when they close.
+    o->GetComponent<engine::Button>()->OnClick.Clear();
+    ASSERT_TRUE(engine::UiTestDriver::Tap("Start"));
+    Step(engine::UiTestDriver::FramesFor(0));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, DestroyingThePressedObjectForgetsIt) {
