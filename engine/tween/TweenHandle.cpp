@@ -1,7 +1,6 @@
 #include "engine/tween/TweenHandle.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenPool.h"

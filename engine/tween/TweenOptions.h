@@ -87,7 +87,8 @@ public:
         ApplyCallback(CallbackKind::Start, std::move(i_Callback));
         return Me();
     }
-    // When it starts playing after its delay, and whenever it resumes from a pause.
+    // When it starts playing after its delay, and whenever it resumes from a pause (not raised
+    // for tweens inside a sequence, which never pause on their own).
     Self& OnPlay(TweenCallback i_Callback) {
         ApplyCallback(CallbackKind::Play, std::move(i_Callback));
         return Me();

@@ -231,7 +231,7 @@ void TweenPool::OnSceneDestroyed(Scene& i_Scene) { std::erase(m_Scenes, &i_Scene
 
 // --- sequences ---
 
-TweenSlot* TweenPool::Sequence(const TweenHandle& i_Handle, uint32_t& o_Index) {
+TweenSlot* TweenPool::OpenSequence(const TweenHandle& i_Handle, uint32_t& o_Index) {
     TweenSlot* s = Resolve(i_Handle);
     if (!s) return nullptr;
     if (s->kind != TweenKind::Sequence) {
@@ -279,7 +279,7 @@ void TweenPool::Detach(uint32_t i_Index) {
 
 void TweenPool::Insert(const TweenHandle& i_Sequence, Place i_Place, float i_Time, const TweenHandle& i_Child) {
     uint32_t q = kNoSlot;
-    TweenSlot* seq = Sequence(i_Sequence, q);
+    TweenSlot* seq = OpenSequence(i_Sequence, q);
     if (!seq) return;
     TweenSlot* child = Resolve(i_Child);
     if (!child) {
@@ -334,7 +334,7 @@ void TweenPool::Insert(const TweenHandle& i_Sequence, Place i_Place, float i_Tim
 
 void TweenPool::InsertCallback(const TweenHandle& i_Sequence, Place i_Place, float i_Time, TweenCallback i_Callback) {
     uint32_t q = kNoSlot;
-    TweenSlot* seq = Sequence(i_Sequence, q);
+    TweenSlot* seq = OpenSequence(i_Sequence, q);
     if (!seq || !i_Callback) return;
     const uint32_t c = Allocate(TweenKind::SequenceCallback, false);
     At(c).access = std::move(i_Callback);
@@ -355,7 +355,7 @@ void TweenPool::InsertCallback(const TweenHandle& i_Sequence, Place i_Place, flo
 
 void TweenPool::InsertInterval(const TweenHandle& i_Sequence, bool i_Prepend, float i_Seconds) {
     uint32_t q = kNoSlot;
-    TweenSlot* seq = Sequence(i_Sequence, q);
+    TweenSlot* seq = OpenSequence(i_Sequence, q);
     if (!seq) return;
     const float d = std::max(0.0f, i_Seconds);
     if (i_Prepend) {

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/tween/TweenLinkIndex.h"
@@ -103,7 +102,7 @@ private:
     void OnObjectDestroyed(SceneObject& i_Object);
     void OnSceneDestroyed(Scene& i_Scene);
     bool Alive(uint32_t i_Index, uint32_t i_Generation) { return At(i_Index).generation == i_Generation; }
-    TweenSlot* Sequence(const TweenHandle& i_Handle, uint32_t& o_Index);
+    TweenSlot* OpenSequence(const TweenHandle& i_Handle, uint32_t& o_Index);  // null unless it may still change
     void AddChild(uint32_t i_Sequence, uint32_t i_Child, float i_Time);
 
     // Playback (TweenPlayback.cpp).

@@ -106,8 +106,14 @@ struct TweenSlot {
     float easeParam2 = std::numeric_limits<float>::quiet_NaN();
     float shapeParam = 0;  // punch elasticity or shake randomness (degrees)
 
-    const void* target = nullptr;
     Transform* transform = nullptr;
+    Vec4 start{0};
+    Vec4 end{0};  // before the start: the target as given
+    Vec4 change{0};
+    Vec3 strength{0};
+    uint64_t seed = 0;
+
+    const void* target = nullptr;
     SceneObject* link = nullptr;
     uint32_t linkPrev = kNoSlot;
     uint32_t linkNext = kNoSlot;
@@ -123,11 +129,6 @@ struct TweenSlot {
     float seqTime = 0;        // as a sequence: the eased timeline time last rendered
     float seqLastInsert = 0;  // as a sequence: where Join places the next child
 
-    Vec4 start{0};
-    Vec4 end{0};  // before the start: the target as given
-    Vec4 change{0};
-    Vec3 strength{0};
-    uint64_t seed = 0;
 
     EaseFunction customEase;
     TweenAccess access;
