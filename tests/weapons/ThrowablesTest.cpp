@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponFixture.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetError.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -77,6 +78,27 @@ TEST_F(WeaponFixture, CatalogueMapsOutOfRangeValuesToPoolZero) {
     EXPECT_EQ(WeaponCatalogue::PoolOf(static_cast<eWeaponType>(-1)), static_cast<ePoolType>(0));
     for (int i = 0; i < WeaponCatalogue::kWeaponCount; ++i)
         EXPECT_EQ(static_cast<int>(WeaponCatalogue::Entries()[static_cast<size_t>(i)].Type), i);
+}
+
+}  // namespace weapons_test
+
+namespace weapons_test {
+
+TEST(WeaponConfiguration, ShippedTableHasEveryWeaponAndFragmentSpeeds) {
+    CorvaneSDKSlim::GameConfig config;
+    engine::AssetDatabase::LoadInto("config/GameConfig.json", config);
+    const WeaponParameter& w = config.GamePlay.WeaponParameters;
+    EXPECT_NO_THROW(WeaponCatalogue::CheckStats(w.WeaponStats, "config/GameConfig.json"));
+    for (const WeaponCatalogue::Entry& e : WeaponCatalogue::Entries()) {
+        const ThrowableProperties* p = w.WeaponStats.Find(e.Type);
+        ASSERT_NE(p, nullptr);
+        EXPECT_GT(p->Damage, 0) << e.ClassName;
+        EXPECT_GT(p->WeaponMass, 0) << e.ClassName;
+    }
+    for (const RandomRangeValue* r : {&w.BananaFragmentPushForce, &w.ShurikenFragmentPushForce, &w.HolyGrenadeFramentPushForce}) {
+        EXPECT_GT(r->Min, 0);
+        EXPECT_LE(r->Min, r->Max);
+    }
 }
 
 }  // namespace weapons_test
