@@ -8,6 +8,7 @@
 #include "framework/PoolManager.h"
 #include "weapons/BananaThrowable.h"
 #include "weapons/BowlingBallHitter.h"
+#include "weapons/KnifeThrowable.h"
 #include "weapons/RockHitter.h"
 #include "weapons/SwordCutter.h"
 #include "weapons/TinyGrenade.h"
@@ -98,6 +99,40 @@ TEST_F(WeaponFixture, RockEndsAtItsFirstArenaTouch) {
     EXPECT_EQ(rock->BounceCount(), 1);
     EXPECT_TRUE(rock->IsTriggered());
     EXPECT_FALSE(rock->IsThrown());
+}
+
+TEST_F(WeaponFixture, BluntWeaponOnItsOwnThrowerIsNeitherHitNorBounce) {
+    engine::SceneObject* own = scene->CreateObject("OwnArm", nullptr);
+    own->SetTag("BodyPart");
+    BowlingBallHitter* ball = Weapon<BowlingBallHitter>(eWeaponType::BowlingBall, Vec3(0, 50, 0), 0.2f);
+    ball->Throw();
+    PastGrace(*this, *app);
+    Contact(*ball, *own, Vec3(0, 50, 0), Vec3(0, 1, 0));
+    EXPECT_EQ(ball->BounceCount(), 0);
+    EXPECT_FALSE(ball->IsTriggered());
+}
+
+// Weapons the arena may never stop: each ends the turn by its own bound.
+TEST_F(WeaponFixture, WeaponsThatTouchNothingStillEndTheTurn) {
+    struct Case {
+        Throwables* weapon;
+        float bound;
+    };
+    const Case cases[] = {
+        {Weapon<KnifeThrowable>(eWeaponType::Knife, Vec3(0, 500, 0)), KnifeThrowable::kFallbackTime},
+        {Weapon<BananaThrowable>(eWeaponType::Banana, Vec3(0, 500, 3)), HitterThrowable::kFlightFallback},
+    };
+    for (const Case& c : cases) c.weapon->Throw();
+    const float start = engine::Time::GameTime();
+    while (engine::Time::GameTime() - start < HitterThrowable::kFlightFallback + 0.2f) {
+        Steps(1);
+        for (const Case& c : cases) {
+            if (engine::Time::GameTime() - start < c.bound - 0.1f) {
+                EXPECT_FALSE(c.weapon->IsTriggered());
+            }
+        }
+    }
+    for (const Case& c : cases) EXPECT_TRUE(c.weapon->IsTriggered());
 }
 
 class BananaFixture : public WeaponFixture {
