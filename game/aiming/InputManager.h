@@ -78,6 +78,7 @@ private:
     engine::Vec2 m_DeltaDrag{0};
     engine::Vec2 m_Drag{0};
     int m_PointerId = 0;  // the pointer whose press is in progress
+    bool m_PointerChosen = false;
 
     std::vector<Touch> m_InitTouchList;
     std::vector<Touch> m_LastTouchList;

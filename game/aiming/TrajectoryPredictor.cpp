@@ -22,7 +22,8 @@ bool TrajectoryPredictor::Predict(const engine::Vec3& i_Start, const engine::Vec
         o_Points.push_back(p);
         const engine::Vec3 step = next - p;
         const float length = glm::length(step);
-        if (length > 0 && engine::Physics::Raycast(p, step, hit, length, i_Settings.LayerMask)) {
+        // Triggers are areas, not surfaces: the path flies through them.
+        if (length > 0 && engine::Physics::Raycast(p, step, hit, length, i_Settings.LayerMask, false)) {
             o_Points.push_back(hit.point);
             return true;
         }

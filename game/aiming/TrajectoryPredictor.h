@@ -1,5 +1,6 @@
 #pragma once
-// Steps a ballistic path under the physics gravity and stops at the first surface it meets.
+// Steps a ballistic path under the physics gravity and stops at the first surface it meets
+// (triggers are not surfaces).
 // The sampler is a component so one instance (and its point buffer) is reused for every call.
 #include <vector>
 

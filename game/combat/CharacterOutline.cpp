@@ -1,5 +1,7 @@
 #include "combat/CharacterOutline.h"
 
+#include <algorithm>
+
 #include "combat/StaticString.h"
 #include "engine/assets/Reflector.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,7 +14,7 @@ namespace {
 using GameEvents = CorvaneSDKSlim::GameManagerV1::GameManagerBase;
 }
 
-void CharacterOutline::Reflect(engine::Reflector& r) { r("m_OutlineRoot", m_OutlineRoot); }
+void CharacterOutline::Reflect(engine::Reflector& r) { r("m_OutlineRoot", m_OutlineRoot)("m_Exclude", m_Exclude); }
 
 void CharacterOutline::Awake() {
     m_OutlineMats.clear();
@@ -21,7 +23,9 @@ void CharacterOutline::Awake() {
     std::vector<engine::MeshRenderer*> renderers;
     root->GetComponentsInChildren(renderers, true);
     // Each renderer's own material: outlining one fighter leaves every other object alone.
-    for (engine::MeshRenderer* r : renderers) m_OutlineMats.push_back(&r->GetMaterial());
+    for (engine::MeshRenderer* r : renderers)
+        if (std::find(m_Exclude.begin(), m_Exclude.end(), r->GetSceneObject().Name()) == m_Exclude.end())
+            m_OutlineMats.push_back(&r->GetMaterial());
 }
 
 void CharacterOutline::OnEnable() {

@@ -28,6 +28,8 @@ private:
 
     // Object whose mesh renderers (it and below) carry the outline; each gets its own material.
     std::string m_OutlineRoot = "Model";
+    // Objects of these names keep no outline (flat pieces such as the faces).
+    std::vector<std::string> m_Exclude{"Face"};
     std::vector<engine::Material*> m_OutlineMats;
     bool m_StopHighLight = true;
 };
