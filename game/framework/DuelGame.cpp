@@ -13,7 +13,9 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/render/Window.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/tween/TweenEngine.h"
 #include "framework/ConfigurationLoader.h"
 #include "framework/GameManager.h"
@@ -30,6 +32,20 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
     m_Scene = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(m_Scene.get());
     m_App = std::make_unique<engine::Application>(*m_Scene);
+    // The window pumps its events first, then the interface routes them.
+    if (!m_Options.Headless) {
+        m_Window = std::make_unique<engine::Window>(*m_App);
+        engine::WindowOptions window;
+        window.width = m_Options.WindowWidth;
+        window.height = m_Options.WindowHeight;
+        m_Window->Open(window);
+    }
+    try {
+        m_Ui = std::make_unique<engine::UiSystem>(*m_App);
+    } catch (const std::exception& e) {
+        throw StartupError(e.what());
+    }
+    if (m_Window) m_Window->SetOverlay(&m_Ui->DrawList());
     try {
         engine::TemplateLibrary::Instantiate(m_Options.SceneTemplate, *m_Scene);
     } catch (const engine::AssetError& e) {
@@ -40,6 +56,8 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
 }
 
 DuelGame::~DuelGame() {
+    m_Ui.reset();
+    m_Window.reset();
     m_App.reset();
     m_Scene.reset();
     engine::TweenEngine::Get().KillAll(false, {});

@@ -10,6 +10,8 @@
 namespace engine {
 class Scene;
 class Application;
+class UiSystem;
+class Window;
 }  // namespace engine
 
 namespace CorvaneSDKSlim {
@@ -19,7 +21,9 @@ struct DuelGameOptions {
     std::filesystem::path PrefsPath;  // empty: the user's data folder
     bool InMemoryPrefs = false;       // tests: nothing touches the disk
     uint64_t Seed = 1;
-    bool Headless = true;
+    bool Headless = true;  // false: open the window (engine::DeviceError when it cannot)
+    int WindowWidth = 540;
+    int WindowHeight = 960;
     bool Verbose = false;
     std::string SceneTemplate = "GameScene";
 };
@@ -40,6 +44,9 @@ public:
 
     engine::Scene& Scene() { return *m_Scene; }
     engine::Application& App() { return *m_App; }
+    engine::UiSystem& Ui() { return *m_Ui; }
+    // Null when headless.
+    engine::Window* GetWindow() { return m_Window.get(); }
     const DuelGameOptions& Options() const { return m_Options; }
 
     // One-line summary of where the game is: level, state, frames, game time.
@@ -52,6 +59,8 @@ private:
     DuelGameOptions m_Options;
     std::unique_ptr<engine::Scene> m_Scene;
     std::unique_ptr<engine::Application> m_App;
+    std::unique_ptr<engine::Window> m_Window;
+    std::unique_ptr<engine::UiSystem> m_Ui;
 };
 
 }  // namespace CorvaneSDKSlim
