@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Reflector.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TextInput.h"
 #include "engine/scene/ComponentRegistry.h"

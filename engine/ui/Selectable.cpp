@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/assets/Reflector.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +8,12 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+void ColorBlock::Reflect(Reflector& r) {
+    r("normalColor", normalColor)("highlightedColor", highlightedColor)("pressedColor", pressedColor)(
+        "selectedColor", selectedColor)("disabledColor", disabledColor)("colorMultiplier", colorMultiplier)(
+        "fadeDuration", fadeDuration);
+}
 
 void Selectable::Reflect(Reflector& r) {
     r("interactable", m_Interactable)("transition", m_Transition)("colors", m_Colors)("targetGraphic",

@@ -4,7 +4,7 @@
 // (pointer over), pressed, selected and disabled colours, faded over fadeDuration on unscaled
 // time. The tint multiplies the graphic's own colour without replacing it.
 #include "engine/assets/EnumNames.h"
-#include "engine/assets/Reflector.h"
+#include "engine/core/Math.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiRef.h"
@@ -22,11 +22,7 @@ struct ColorBlock {
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
 
-    void Reflect(Reflector& r) {
-        r("normalColor", normalColor)("highlightedColor", highlightedColor)("pressedColor", pressedColor)(
-            "selectedColor", selectedColor)("disabledColor", disabledColor)("colorMultiplier", colorMultiplier)(
-            "fadeDuration", fadeDuration);
-    }
+    void Reflect(Reflector& r);
     bool operator==(const ColorBlock&) const = default;
 };
 
