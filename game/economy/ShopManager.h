@@ -1,0 +1,88 @@
+#pragma once
+// Selects, unlocks and decks shop items, raises the shop events and names the item the player is
+// progressing towards. Every piece of ownership state lives in the preference store.
+#include <optional>
+#include <vector>
+
+#include "economy/ShopsData.h"
+#include "engine/core/Event.h"
+#include "framework/Singleton.h"
+
+class ShopManager : public CorvaneSDKSlim::Singleton<ShopManager> {
+    ENGINE_COMPONENT(ShopManager)
+public:
+    static constexpr const char* kShopScreen = "Screen_Shop";
+
+    static inline engine::Event<const ItemData&> OnSelectItem;
+    static inline engine::Event<const ItemData&> OnUnlockItem;
+    static inline engine::Event<const ItemData&> OnClickItem;
+    static inline engine::Event<eItemType> OnShopOpen;
+    static inline engine::Event<eItemType> OnShopClose;
+    static inline engine::Event<eItemType> OnUpdateShop;
+    static inline engine::Event<bool> onDeckSelection;
+
+    // True between picking a weapon in the open weapon shop and placing it in a deck slot.
+    bool CanChangeDeck = false;
+
+    // --- catalogue ---
+    const ShopsData* ShopData() const;
+    const ::ShopData* GetShopData(eItemType i_Type) const;
+    const std::vector<ItemData>& GetItems(eItemType i_Type) const;
+    const std::vector<ItemData>& GetCurrentItems() const { return GetItems(m_ActiveShop); }
+    std::vector<eItemRarity> GetUsedRarity(eItemType i_Type) const;
+    std::vector<eItemRarity> GetCurrentUsedRarity() const { return GetUsedRarity(m_ActiveShop); }
+    std::vector<const ItemData*> GetItemsByRarity(eItemType i_Type, eItemRarity i_Rarity) const;
+    std::vector<const ItemData*> GetCurrentItemsByRarity(eItemRarity i_Rarity) const;
+    std::vector<const ItemData*> GetDeckedItems(eItemType i_Type) const;
+    std::vector<std::string> GetItemNames(eItemType i_Type) const;
+    bool IsShopItemExist(eItemType i_Type) const { return GetShopData(i_Type) != nullptr; }
+
+    // --- selection ---
+    const ItemData* GetSelectedItem(eItemType i_Type) const;
+    const ItemData* SelectedItem() const { return GetSelectedItem(m_ActiveShop); }
+    void SelectItem(const ItemData& i_Item);
+
+    // --- ownership ---
+    void UnlockItem(const ItemData& i_Item);
+    void LockAllItems(eItemType i_Type);
+    void UnlockAllItems(eItemType i_Type);
+    void UnlockAllItems();
+    void SetLastUnlockedRV(const ItemData& i_Item) { m_UnlockedRVItem = i_Item; }
+    const std::optional<ItemData>& LastUnlockedRVItem() const { return m_UnlockedRVItem; }
+
+    // --- deck ---
+    void AddItemToDeck(const ItemData& i_Item, int i_Slot);
+    void RemoveItemFromDeck(const ItemData& i_Item);
+    void OpenSelectionDeck();
+    void CloseSelectionDeck();
+
+    // --- shop screen ---
+    void OpenShop(eItemType i_Type);
+    void CloseShop();
+    void OpenActiveShop();
+    void ClickItem(const ItemData& i_Item);
+    eItemType ActiveShop() const { return m_ActiveShop; }
+
+    // --- progress items ---
+    // The nearest item at or above the level; ties keep the first met.
+    const ItemData* GetItemToFill(int i_Level) const;
+    const ItemData* GetCurrentItemToFill() const;
+    // The nearest item strictly below the level.
+    const ItemData* GetPreviousItemToFill(int i_Level) const;
+    const ItemData* GetPreviousItemToFill() const;
+
+    int CoinsAmount() const;
+    void SetCoinsAmount(int i_Value);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLevelCompleted() { m_UnlockedRVItem.reset(); }
+    void OnGameReset() { CanChangeDeck = false; }
+    void InitializeDeck();
+
+    eItemType m_ActiveShop = eItemType::Skin;
+    std::optional<ItemData> m_UnlockedRVItem;
+};
