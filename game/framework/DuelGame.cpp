@@ -13,6 +13,8 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
@@ -67,6 +69,10 @@ void DuelGame::LoadContent() {
     engine::AssetDatabase::SetRoot(m_Options.AssetsDir.empty() ? engine::AssetDatabase::DefaultRoot() : m_Options.AssetsDir);
     try {
         LoadConfiguration();
+        // Meshes and materials first: templates name them.
+        engine::MeshLibrary::Clear();
+        engine::MeshLibrary::LoadFolder("meshes");
+        engine::MaterialLibrary::LoadFolder("materials");
         engine::TemplateLibrary::Clear();
         engine::TemplateLibrary::LoadFolder("templates");
     } catch (const engine::AssetError& e) {
