@@ -1,6 +1,7 @@
 // Frame time of the windowed renderer at 540 x 960 on a duel-sized scene: about 30 meshes (two
 // outlined), two particle effects, the aiming line and a 2D overlay. Run under a display
 // (xvfb-run -a -s "-screen 0 1080x1920x24") or with none (SDL_VIDEODRIVER=offscreen is then set).
+// BENCH_SAMPLES=n sets the multisampling (the window's default is 4).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -97,6 +98,7 @@ void BM_WindowFrame(benchmark::State& state) {
     engine::Window window(app);
     engine::WindowOptions options;
     options.vsync = false;
+    if (const char* s = std::getenv("BENCH_SAMPLES")) options.samples = std::atoi(s);
     try {
         window.Open(options);
     } catch (const engine::DeviceError& e) {

@@ -12,10 +12,10 @@ class DirectionalLight : public Component {
     ENGINE_COMPONENT(DirectionalLight)
 public:
     struct Lighting {
-        Vec3 direction{0.35f, -0.8f, 0.45f};  // the way light travels, unit length
+        Vec3 direction{0.35f, -0.8f, 0.45f};  // the way light travels (normalised when read)
         Color color = Color::White();
-        float intensity = 1.0f;
-        Color ambient = Color::Rgb(0.45f, 0.47f, 0.52f);
+        float intensity = 0.8f;
+        Color ambient = Color::Rgb(0.42f, 0.44f, 0.5f);
     };
 
     void Reflect(Reflector& r) override;
@@ -32,8 +32,8 @@ public:
 
 private:
     Color m_Color = Color::White();
-    float m_Intensity = 1.0f;
-    Color m_Ambient = Color::Rgb(0.45f, 0.47f, 0.52f);
+    float m_Intensity = 0.8f;
+    Color m_Ambient = Color::Rgb(0.42f, 0.44f, 0.5f);
 };
 
 }  // namespace engine

@@ -54,12 +54,13 @@ void main() {
 }
 )";
 
-const char* kSceneFragment = R"(#version 330 core
+const char* kSceneFragment = R"(
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_BaseMap;
+uniform int u_Textured;  // 0: the white texture, so the sample is skipped
 uniform vec4 u_BaseColor;
 uniform vec3 u_Emission;
 uniform int u_Lit;
@@ -80,8 +81,11 @@ void main() {
     if (u_OutlinePass == 1) {
         color = u_OutlineColor;
     } else {
-        color = texture(u_BaseMap, v_Uv) * u_BaseColor * v_Color;
+        color = u_BaseColor * v_Color;
+        if (u_Textured == 1) color *= texture(u_BaseMap, v_Uv);
+#ifdef ALPHA_CLIP
         if (color.a < u_Cutoff) discard;
+#endif
         if (u_Lit == 1) {
             vec3 n = normalize(v_Normal);
             if (!gl_FrontFacing) n = -n;
@@ -89,12 +93,15 @@ void main() {
             // A soft two-tone step with some of the smooth falloff kept: clean, slightly toon.
             float light = mix(wrap, smoothstep(0.42, 0.58, wrap), 0.6);
             vec3 toEye = normalize(u_CameraPos - v_WorldPos);
-            float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.15;
+            float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+            float rim = edge * edge * edge * 0.15;
             color.rgb *= u_Ambient + u_LightColor * (light + rim);
         }
         color.rgb += u_Emission;
-        float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-        color.rgb = mix(color.rgb, vec3(grey), clamp(u_Desaturate, 0.0, 1.0));
+        if (u_Desaturate > 0.0) {
+            float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+            color.rgb = mix(color.rgb, vec3(grey), clamp(u_Desaturate, 0.0, 1.0));
+        }
     }
     if (u_Fog != 0) {
         float d = length(u_CameraPos - v_WorldPos);
@@ -145,10 +152,14 @@ struct GlRenderer::Impl {
 
     struct SceneProgram {
         GLuint id = 0;
-        GLint model, normalMatrix, view, proj, uvScaleOffset, outlinePixels, viewport, baseMap, baseColor, emission, lit,
+        GLint model, normalMatrix, view, proj, uvScaleOffset, outlinePixels, viewport, baseMap, textured, baseColor, emission, lit,
             outlinePass, outlineColor, desaturate, cutoff, lightDir, lightColor, ambient, cameraPos, fog, fogColor,
             fogRange;
-    } scene;
+    };
+    // Without and with alpha clipping: a shader that may discard loses the early depth test,
+    // so only materials with a cutoff pay for it.
+    SceneProgram variants[2];
+    SceneProgram scene;  // the variant in use
     struct OverlayProgram {
         GLuint id = 0;
         GLint screen, texture, coverage;
@@ -178,7 +189,7 @@ struct GlRenderer::Impl {
     // Per-frame lists, kept between frames so their storage is reused.
     std::vector<Camera*> cameras;
     std::vector<Renderable*> renderables;
-    std::vector<MeshRenderer*> opaque;
+    std::vector<std::pair<float, MeshRenderer*>> opaque;
     std::vector<std::pair<float, MeshRenderer*>> transparent;
     struct DynamicDraw {
         const Renderable* renderable;
@@ -191,9 +202,10 @@ struct GlRenderer::Impl {
     int width = 0, height = 0;
     RenderStats* stats = nullptr;
 
-    GLuint Compile(GLenum i_Type, const char* i_Source) {
+    GLuint Compile(GLenum i_Type, const char* i_Source, const char* i_Prefix = "") {
         const GLuint s = gl.CreateShader(i_Type);
-        gl.ShaderSource(s, 1, &i_Source, nullptr);
+        const char* parts[2] = {i_Prefix, i_Source};
+        gl.ShaderSource(s, 2, parts, nullptr);
         gl.CompileShader(s);
         GLint ok = 0;
         gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -206,8 +218,8 @@ struct GlRenderer::Impl {
         return s;
     }
 
-    GLuint Link(const char* i_Vertex, const char* i_Fragment) {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, i_Vertex), fs = Compile(GL_FRAGMENT_SHADER, i_Fragment);
+    GLuint Link(const char* i_Vertex, const char* i_Fragment, const char* i_FragmentPrefix = "") {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, i_Vertex), fs = Compile(GL_FRAGMENT_SHADER, i_Fragment, i_FragmentPrefix);
         const GLuint p = gl.CreateProgram();
         gl.AttachShader(p, vs);
         gl.AttachShader(p, fs);
@@ -226,30 +238,35 @@ struct GlRenderer::Impl {
     }
 
     void Init() {
-        scene.id = Link(kSceneVertex, kSceneFragment);
-        auto u = [&](const char* n) { return gl.GetUniformLocation(scene.id, n); };
-        scene.model = u("u_Model");
-        scene.normalMatrix = u("u_NormalMatrix");
-        scene.view = u("u_View");
-        scene.proj = u("u_Proj");
-        scene.uvScaleOffset = u("u_UvScaleOffset");
-        scene.outlinePixels = u("u_OutlinePixels");
-        scene.viewport = u("u_Viewport");
-        scene.baseMap = u("u_BaseMap");
-        scene.baseColor = u("u_BaseColor");
-        scene.emission = u("u_Emission");
-        scene.lit = u("u_Lit");
-        scene.outlinePass = u("u_OutlinePass");
-        scene.outlineColor = u("u_OutlineColor");
-        scene.desaturate = u("u_Desaturate");
-        scene.cutoff = u("u_Cutoff");
-        scene.lightDir = u("u_LightDir");
-        scene.lightColor = u("u_LightColor");
-        scene.ambient = u("u_Ambient");
-        scene.cameraPos = u("u_CameraPos");
-        scene.fog = u("u_Fog");
-        scene.fogColor = u("u_FogColor");
-        scene.fogRange = u("u_FogRange");
+        for (int clip = 0; clip < 2; ++clip) {
+            SceneProgram& p = variants[clip];
+            p.id = Link(kSceneVertex, kSceneFragment, clip ? "#version 330 core\n#define ALPHA_CLIP\n" : "#version 330 core\n");
+            auto u = [&](const char* n) { return gl.GetUniformLocation(p.id, n); };
+            p.model = u("u_Model");
+            p.normalMatrix = u("u_NormalMatrix");
+            p.view = u("u_View");
+            p.proj = u("u_Proj");
+            p.uvScaleOffset = u("u_UvScaleOffset");
+            p.outlinePixels = u("u_OutlinePixels");
+            p.viewport = u("u_Viewport");
+            p.baseMap = u("u_BaseMap");
+            p.textured = u("u_Textured");
+            p.baseColor = u("u_BaseColor");
+            p.emission = u("u_Emission");
+            p.lit = u("u_Lit");
+            p.outlinePass = u("u_OutlinePass");
+            p.outlineColor = u("u_OutlineColor");
+            p.desaturate = u("u_Desaturate");
+            p.cutoff = u("u_Cutoff");
+            p.lightDir = u("u_LightDir");
+            p.lightColor = u("u_LightColor");
+            p.ambient = u("u_Ambient");
+            p.cameraPos = u("u_CameraPos");
+            p.fog = u("u_Fog");
+            p.fogColor = u("u_FogColor");
+            p.fogRange = u("u_FogRange");
+        }
+        scene = variants[0];
 
         overlay.id = Link(kOverlayVertex, kOverlayFragment);
         overlay.screen = gl.GetUniformLocation(overlay.id, "u_Screen");
@@ -266,7 +283,7 @@ struct GlRenderer::Impl {
                 gl.SamplerParameteri(s, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
             }
             // Scene textures are seen at many sizes; the 2D list draws them near 1:1.
-            gl.SamplerParameteri(samplerRepeat[linear], GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+            gl.SamplerParameteri(samplerRepeat[linear], GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
             gl.SamplerParameteri(samplerClamp[linear], GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         }
 
@@ -325,7 +342,8 @@ struct GlRenderer::Impl {
         }
         gl.DeleteSamplers(2, samplerRepeat);
         gl.DeleteSamplers(2, samplerClamp);
-        gl.DeleteProgram(scene.id);
+        gl.DeleteProgram(variants[0].id);
+        gl.DeleteProgram(variants[1].id);
         gl.DeleteProgram(overlay.id);
     }
 
@@ -418,7 +436,14 @@ struct GlRenderer::Impl {
         }
     }
 
+    void UseVariant(bool i_Clip) {
+        if (scene.id == variants[i_Clip].id) return;
+        scene = variants[i_Clip];
+        gl.UseProgram(scene.id);
+    }
+
     void SetMaterial(const Material& m, int i_FogMode) {
+        UseVariant(m.GetCutoff() > 0);
         const Color base = m.GetBaseColor();
         const Color emission = m.GetEmission();
         gl.Uniform4f(scene.baseColor, base.r, base.g, base.b, base.a);
@@ -429,7 +454,9 @@ struct GlRenderer::Impl {
         const Vec4 st = m.GetBaseMapScaleOffset();
         gl.Uniform4f(scene.uvScaleOffset, st.x, st.y, st.z, st.w);
         gl.Uniform1i(scene.fog, i_FogMode == 0 ? 0 : (m.GetBlend() == Material::Blend::Additive ? 2 : 1));
-        BindTexture(m.GetBaseMap(), true);
+        const TextureId texture = m.GetBaseMap();
+        gl.Uniform1i(scene.textured, texture != 0 ? 1 : 0);
+        if (texture != 0) BindTexture(texture, true);
     }
 
     void SetModel(const Mat4& i_Model) {
@@ -497,12 +524,9 @@ struct GlRenderer::Impl {
             if (r->GetKind() == Renderable::Kind::Mesh) {
                 auto* mr = static_cast<MeshRenderer*>(r);
                 if (!mr->GetMesh()) continue;
-                if (mr->GetDrawMaterial().GetBlend() == Material::Blend::Opaque) {
-                    opaque.push_back(mr);
-                } else {
-                    const float depth = glm::dot(mr->GetTransform().Position() - eye.position, eye.forward);
-                    transparent.emplace_back(depth, mr);
-                }
+                const float depth = glm::dot(mr->GetTransform().Position() - eye.position, eye.forward);
+                if (mr->GetDrawMaterial().GetBlend() == Material::Blend::Opaque) opaque.emplace_back(depth, mr);
+                else transparent.emplace_back(depth, mr);
             } else {
                 const uint32_t first = static_cast<uint32_t>(dynamicIndices.size());
                 if (r->GetKind() == Renderable::Kind::Line) {
@@ -520,34 +544,41 @@ struct GlRenderer::Impl {
 
         const DirectionalLight::Lighting light = DirectionalLight::SceneLighting(cam.GetScene());
         const Color& fc = cam.FogColor();
-        gl.UseProgram(scene.id);
-        gl.Uniform1i(scene.baseMap, 0);
-        gl.UniformMatrix4fv(scene.view, 1, GL_FALSE, &view[0][0]);
-        gl.UniformMatrix4fv(scene.proj, 1, GL_FALSE, &proj[0][0]);
-        gl.Uniform2f(scene.viewport, static_cast<float>(width), static_cast<float>(height));
-        gl.Uniform3f(scene.lightDir, light.direction.x, light.direction.y, light.direction.z);
-        gl.Uniform3f(scene.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
-                     light.color.b * light.intensity);
-        gl.Uniform3f(scene.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
-        gl.Uniform3f(scene.cameraPos, eye.position.x, eye.position.y, eye.position.z);
-        gl.Uniform3f(scene.fogColor, fc.r, fc.g, fc.b);
-        gl.Uniform2f(scene.fogRange, cam.FogStart(), cam.FogEnd());
-        gl.Uniform1f(scene.outlinePixels, 0);
-        gl.Uniform1i(scene.outlinePass, 0);
+        for (const SceneProgram& p : variants) {
+            gl.UseProgram(p.id);
+            gl.Uniform1i(p.baseMap, 0);
+            gl.UniformMatrix4fv(p.view, 1, GL_FALSE, &view[0][0]);
+            gl.UniformMatrix4fv(p.proj, 1, GL_FALSE, &proj[0][0]);
+            gl.Uniform2f(p.viewport, static_cast<float>(width), static_cast<float>(height));
+            gl.Uniform3f(p.lightDir, light.direction.x, light.direction.y, light.direction.z);
+            gl.Uniform3f(p.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
+                         light.color.b * light.intensity);
+            gl.Uniform3f(p.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+            gl.Uniform3f(p.cameraPos, eye.position.x, eye.position.y, eye.position.z);
+            gl.Uniform3f(p.fogColor, fc.r, fc.g, fc.b);
+            gl.Uniform2f(p.fogRange, cam.FogStart(), cam.FogEnd());
+            gl.Uniform1f(p.outlinePixels, 0);
+            gl.Uniform1i(p.outlinePass, 0);
+        }
+        scene = variants[1];
+        UseVariant(false);
 
         gl.Enable(GL_DEPTH_TEST);
         gl.DepthFunc(GL_LEQUAL);
         gl.DepthMask(GL_TRUE);
         SetBlend(Material::Blend::Opaque);
-        for (const MeshRenderer* r : opaque) DrawMesh(*r, fog);
+        // Near to far, so the depth test rejects hidden fragments before they are shaded.
+        std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [depth, r] : opaque) DrawMesh(*r, fog);
 
         // Inverted hulls: the back faces of a grown copy show as a rim around the shape.
         bool outlining = false;
         const float pixelsPerUnit = kOutlinePixelsPerUnit * static_cast<float>(height) / kOutlineReferenceHeight;
-        for (const MeshRenderer* r : opaque) {
+        for (const auto& [depth, r] : opaque) {
             if (r->GetDrawMaterial().GetOutlineSize() <= 0) continue;
             if (!outlining) {
                 outlining = true;
+                UseVariant(false);
                 gl.Uniform1i(scene.outlinePass, 1);
                 gl.Uniform1i(scene.fog, fog);
                 SetCull(Material::Cull::Front);
@@ -643,9 +674,6 @@ void GlRenderer::RenderFrame(Scene& i_Scene, const DrawList2D* i_Overlay, const 
     // Cameras see the world with +X to the right of +Z, a mirror of the GPU's convention, so
     // outward faces reach the screen clockwise.
     gl.FrontFace(GL_CW);
-    gl.ClearColor(0, 0, 0, 1);
-    gl.DepthMask(GL_TRUE);
-    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     d.cameras.clear();
     Camera::EnabledCameras(i_Scene, d.cameras);
@@ -653,6 +681,12 @@ void GlRenderer::RenderFrame(Scene& i_Scene, const DrawList2D* i_Overlay, const 
     for (size_t i = 1; i < d.cameras.size(); ++i)
         for (size_t j = i; j > 0 && d.cameras[j]->Depth() < d.cameras[j - 1]->Depth(); --j)
             std::swap(d.cameras[j], d.cameras[j - 1]);
+    // The first camera usually clears everything itself; otherwise start from black.
+    if (d.cameras.empty() || d.cameras.front()->GetClearMode() != Camera::ClearMode::SolidColor) {
+        gl.ClearColor(0, 0, 0, 1);
+        gl.DepthMask(GL_TRUE);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     d.renderables.clear();
     if (!d.cameras.empty()) i_Scene.FindComponents(d.renderables);
     const float aspect = static_cast<float>(d.width) / static_cast<float>(d.height);

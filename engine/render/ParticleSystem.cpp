@@ -6,6 +6,7 @@
 
 #include "engine/assets/Reflector.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -224,7 +225,7 @@ void ParticleSystem::Advance(float dt) {
     if (dt <= 0) return;
     const Quat worldRotation = GetTransform().Rotation();
 
-    Vec3 gravity(0, kGravity * m_Main.gravityModifier, 0);
+    Vec3 gravity = Physics::Gravity() * m_Main.gravityModifier;
     if (m_Main.simulationSpace == SimulationSpace::Local) gravity = glm::inverse(worldRotation) * gravity;
     const float keep = m_Main.drag > 0 ? 1.0f / (1.0f + m_Main.drag * dt) : 1.0f;
     for (size_t i = 0; i < m_Particles.size();) {

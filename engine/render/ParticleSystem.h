@@ -62,7 +62,7 @@ public:
         Vec2 startRotation{0, 0};     // degrees
         Color startColor = Color::White();
         Color startColor2 = Color::White();
-        float gravityModifier = 0;
+        float gravityModifier = 0;  // times the physics gravity
         float drag = 0;  // fraction of speed lost per second, roughly
         SimulationSpace simulationSpace = SimulationSpace::Local;
         bool useUnscaledTime = false;
@@ -110,8 +110,6 @@ public:
         float age = 0;
         float lifetime = 1;
     };
-
-    static constexpr float kGravity = -9.81f;
 
     Kind GetKind() const override { return Kind::Particles; }
     void Reflect(Reflector& r) override;

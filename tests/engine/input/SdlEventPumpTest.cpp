@@ -19,7 +19,7 @@ using engine::PointerEvent;
 namespace {
 
 // Feeds synthetic system events through SDL's own queue (no window needed).
-class PumpFixture : public ::testing::Test {
+class SdlEventPumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
@@ -82,7 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PumpFixture, MouseIsPointerZeroAndFingersTakeTheLowestFreeIdFromOne) {
+TEST_F(SdlEventPumpTest, MouseIsPointerZeroAndFingersTakeTheLowestFreeIdFromOne) {
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID);  // a touch's mouse copy: dropped
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT);  // only the left button presses
@@ -115,7 +115,7 @@ TEST_F(PumpFixture, MouseIsPointerZeroAndFingersTakeTheLowestFreeIdFromOne) {
     EXPECT_EQ(Pointer::FrameEvents()[0].type, PointerEvent::Type::Down);
 }
 
-TEST_F(PumpFixture, KeysRepeatsAndTypedText) {
+TEST_F(SdlEventPumpTest, KeysRepeatsAndTypedText) {
     KeyEvent(SDL_KEYDOWN, SDLK_F5);
     KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE);
     KeyEvent(SDL_KEYDOWN, SDLK_CAPSLOCK);  // not a key the game knows
@@ -149,7 +149,7 @@ TEST_F(PumpFixture, KeysRepeatsAndTypedText) {
     EXPECT_TRUE(engine::TextInput::FrameText().empty());
 }
 
-TEST_F(PumpFixture, WindowEventsReachQuitResizePauseAndFocus) {
+TEST_F(SdlEventPumpTest, WindowEventsReachQuitResizePauseAndFocus) {
     int token = 0;
     std::vector<std::string> log;
     engine::AppLifecycle::OnPause.Subscribe(&token, [&](bool p) { log.push_back(p ? "pause" : "resume"); });

@@ -15,7 +15,7 @@ using engine::UrlOpener;
 namespace {
 
 // Points the opener at a stand-in launcher that writes its arguments, one per line, to a file.
-class UrlOpenerFixture : public ::testing::Test {
+class UrlOpenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Dir = std::filesystem::temp_directory_path() / ("duel_url_" + std::to_string(getpid()));
@@ -49,7 +49,7 @@ protected:
 
 }  // namespace
 
-TEST_F(UrlOpenerFixture, RefusesEverythingButHttpAndHttps) {
+TEST_F(UrlOpenerTest, RefusesEverythingButHttpAndHttps) {
     const char* refused[] = {"",
                              "file:///etc/passwd",
                              "javascript:alert(1)",
@@ -73,7 +73,7 @@ TEST_F(UrlOpenerFixture, RefusesEverythingButHttpAndHttps) {
         EXPECT_TRUE(UrlOpener::IsAllowed(url)) << url;
 }
 
-TEST_F(UrlOpenerFixture, HandsTheAddressOverAsOneUninterpretedArgument) {
+TEST_F(UrlOpenerTest, HandsTheAddressOverAsOneUninterpretedArgument) {
     const std::filesystem::path marker = m_Dir / "pwned";
     // Shell syntax in an address must reach the launcher as text, never run.
     const std::string url = "https://example.com/?q=$(touch${IFS}" + marker.string() + ")&x=`id`;echo|cat'\"";
@@ -84,7 +84,7 @@ TEST_F(UrlOpenerFixture, HandsTheAddressOverAsOneUninterpretedArgument) {
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
-TEST_F(UrlOpenerFixture, AMissingLauncherIsReportedAsNotStarted) {
+TEST_F(UrlOpenerTest, AMissingLauncherIsReportedAsNotStarted) {
     UrlOpener::SetLauncher((m_Dir / "no-such-program").string());
     EXPECT_FALSE(UrlOpener::OpenUrl("https://example.com"));
     UrlOpener::SetLauncher("duel-no-such-launcher-in-path");

@@ -12,7 +12,7 @@ using engine::Vec3;
 
 namespace {
 
-class CameraFixture : public ::testing::Test {
+class RenderCameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Pointer::Reset();
@@ -35,7 +35,7 @@ struct ProjectionCase {
     Vec3 world;
 };
 
-class CameraProjection : public CameraFixture, public ::testing::WithParamInterface<ProjectionCase> {};
+class CameraProjection : public RenderCameraTest, public ::testing::WithParamInterface<ProjectionCase> {};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProjectionCase{true, 540, 960, Vec3(-12, 3, 0), Vec3(0, 90, 0), Vec3(0, 2, -1.5f)},
                       ProjectionCase{true, 400, 1000, Vec3(0, 10, 0), Vec3(90, 0, 0), Vec3(2, 0, 3)}));
 
-TEST_F(CameraFixture, ScreenAxesFollowPointerConventions) {
+TEST_F(RenderCameraTest, ScreenAxesFollowPointerConventions) {
     Camera* cam = MakeCamera(Vec3(0, 0, -10), Vec3(0));
     // Straight ahead is the centre; the camera's right is screen right; up is screen top (small y).
     const Vec3 centre = cam->WorldToScreenPoint(Vec3(0, 0, 0));
@@ -79,7 +79,7 @@ TEST_F(CameraFixture, ScreenAxesFollowPointerConventions) {
     EXPECT_LT(cam->WorldToScreenPoint(Vec3(0, 0, -20)).z, 0);  // behind
 }
 
-TEST_F(CameraFixture, FitWidthKeepsTheReferenceWidthInView) {
+TEST_F(RenderCameraTest, FitWidthKeepsTheReferenceWidthInView) {
     Camera* cam = MakeCamera(Vec3(0, 0, -10), Vec3(0));
     cam->SetFieldOfView(60);
     // The horizontal half-extent at depth 10 for the reference 540 x 960 framing.
@@ -104,7 +104,7 @@ TEST_F(CameraFixture, FitWidthKeepsTheReferenceWidthInView) {
     EXPECT_NEAR(cam->EffectiveFieldOfView(cam->Aspect()), 60, 1e-4f);
 }
 
-TEST_F(CameraFixture, MainPrefersTheTaggedEnabledCamera) {
+TEST_F(RenderCameraTest, MainPrefersTheTaggedEnabledCamera) {
     Camera* a = MakeCamera(Vec3(0), Vec3(0));
     Camera* b = MakeCamera(Vec3(0), Vec3(0));
     EXPECT_EQ(Camera::Main(), a);

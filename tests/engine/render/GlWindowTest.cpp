@@ -49,7 +49,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class GlWindowFixture : public ::testing::Test {
+class GlWindowTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 160, kHeight = 240;
 
@@ -121,7 +121,7 @@ const Rgb kBackground{26, 51, 153};
 
 }  // namespace
 
-TEST_F(GlWindowFixture, ScreenshotShowsTheSceneWhereTheCameraSaysItIs) {
+TEST_F(GlWindowTest, ScreenshotShowsTheSceneWhereTheCameraSaysItIs) {
     Box("red", Vec3(1, 0, 0), Color::Rgb(1, 0, 0));
     Box("green", Vec3(-1, 0, 0), Color::Rgb(0, 1, 0));
     Box("ball", Vec3(0, 1.4f, 0), Color::White(), true, "sphere");
@@ -146,7 +146,7 @@ TEST_F(GlWindowFixture, ScreenshotShowsTheSceneWhereTheCameraSaysItIs) {
     EXPECT_EQ(top.r, top.b);  // white stays grey-scale
 }
 
-TEST_F(GlWindowFixture, OutlineDrawsARimOfItsColourAroundTheShape) {
+TEST_F(GlWindowTest, OutlineDrawsARimOfItsColourAroundTheShape) {
     auto* box = Box("box", Vec3(0), Color::Rgb(1, 0, 0));
     box->SetFloat("_OutlineSize", 150);  // 7.5 px on this 240 px tall view
     box->SetColor("_OutlineColor", Color::Rgb(0, 1, 0));
@@ -161,7 +161,7 @@ TEST_F(GlWindowFixture, OutlineDrawsARimOfItsColourAroundTheShape) {
     ExpectColor(At(edge.x + 3, edge.y), kBackground, 3, "no outline");
 }
 
-TEST_F(GlWindowFixture, OverlayIsBlendedClippedAndReadsSingleChannelTexturesAsCoverage) {
+TEST_F(GlWindowTest, OverlayIsBlendedClippedAndReadsSingleChannelTexturesAsCoverage) {
     engine::DrawList2D list;
     list.PushClip(engine::Rect{0, 0, 80, 120});
     list.AddQuad(0, {0, 0}, {160, 120}, {0, 0}, {1, 1}, Color::Rgb(1, 1, 0));
@@ -186,7 +186,7 @@ TEST_F(GlWindowFixture, OverlayIsBlendedClippedAndReadsSingleChannelTexturesAsCo
     m_Window->SetOverlay(nullptr);
 }
 
-TEST_F(GlWindowFixture, ResizingReportsTheNewScreenAndKeepsTheWidthFramed) {
+TEST_F(GlWindowTest, ResizingReportsTheNewScreenAndKeepsTheWidthFramed) {
     m_Window->SetSize(120, 300);
     EXPECT_EQ(engine::Pointer::ScreenWidth(), m_Window->Width());
     EXPECT_EQ(engine::Pointer::ScreenHeight(), m_Window->Height());
@@ -200,7 +200,7 @@ TEST_F(GlWindowFixture, ResizingReportsTheNewScreenAndKeepsTheWidthFramed) {
     EXPECT_NEAR(m_Camera->WorldToScreenPoint(Vec3(halfWidth, 0, 0)).x, 120, 0.5f);
 }
 
-TEST_F(GlWindowFixture, WarmFramesAllocateNothing) {
+TEST_F(GlWindowTest, WarmFramesAllocateNothing) {
     if (!render_test::AllocationCounter::Active()) GTEST_SKIP() << "allocation counting is not in use";
     for (int i = 0; i < 10; ++i) {
         auto* b = Box("b", Vec3(static_cast<float>(i % 5) - 2, static_cast<float>(i / 5), 0), Color::Rgb(0.5f, 0.2f, 0.1f), true);

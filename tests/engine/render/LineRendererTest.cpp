@@ -8,7 +8,7 @@ using engine::LineRenderer;
 using engine::Vec3;
 
 namespace {
-class LineFixture : public ::testing::Test {
+class LineRendererTest : public ::testing::Test {
 protected:
     LineRenderer* Make() { return m_Scene.CreateObject("line")->AddComponent<LineRenderer>(); }
     engine::Scene m_Scene;
@@ -18,7 +18,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(LineFixture, WidthAndColourRunFromStartToEndAlongTheLength) {
+TEST_F(LineRendererTest, WidthAndColourRunFromStartToEndAlongTheLength) {
     LineRenderer* line = Make();
     line->SetWidths(0.4f, 0.1f);
     line->SetColors(Color::Rgb(1, 0, 0, 1), Color::Rgb(0, 0, 1, 0));
@@ -45,7 +45,7 @@ TEST_F(LineFixture, WidthAndColourRunFromStartToEndAlongTheLength) {
     EXPECT_EQ(line->WidthAt(0.5f), 0.25f);
 }
 
-TEST_F(LineFixture, FewerThanTwoPointsDrawNothingAndCountsResize) {
+TEST_F(LineRendererTest, FewerThanTwoPointsDrawNothingAndCountsResize) {
     LineRenderer* line = Make();
     line->BuildRibbon(m_View, m_Vertices, m_Indices);
     line->SetPositionCount(1);
@@ -61,7 +61,7 @@ TEST_F(LineFixture, FewerThanTwoPointsDrawNothingAndCountsResize) {
     EXPECT_EQ(line->PositionCount(), 0);
 }
 
-TEST_F(LineFixture, LocalPointsFollowTheTransform) {
+TEST_F(LineRendererTest, LocalPointsFollowTheTransform) {
     LineRenderer* line = Make();
     line->SetUseWorldSpace(false);
     line->GetTransform().SetPosition(Vec3(0, 2, 0));
@@ -72,7 +72,7 @@ TEST_F(LineFixture, LocalPointsFollowTheTransform) {
     EXPECT_NEAR(((m_Vertices[0].position + m_Vertices[1].position) * 0.5f).y, 2, 1e-5f);
 }
 
-TEST_F(LineFixture, TileModeRepeatsPerUnitOfLength) {
+TEST_F(LineRendererTest, TileModeRepeatsPerUnitOfLength) {
     LineRenderer* line = Make();
     const Vec3 points[] = {Vec3(0, 0, 0), Vec3(0, 0, 3)};
     line->SetPositions(points, 2);

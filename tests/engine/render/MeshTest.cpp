@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"quad", Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProceduralMesh, FlatShapesFaceTheirStatedSide) {
+TEST(MeshFactoryTest, FlatShapesFaceTheirStatedSide) {
     for (const auto& v : MeshLibrary::Get("plane")->vertices) ExpectNear(v.normal, Vec3(0, 1, 0), 1e-6f);
     for (const auto& v : MeshLibrary::Get("quad")->vertices) ExpectNear(v.normal, Vec3(0, 0, -1), 1e-6f);
 }
 
-TEST(ProceduralMesh, OutlineNormalsAreSharedAtHardCorners) {
+TEST(MeshFactoryTest, OutlineNormalsAreSharedAtHardCorners) {
     // A box corner has three copies with three face normals; the hull must move them together.
     const Mesh box = engine::MeshFactory::Box();
     int copies = 0;

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Reflector.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -11,7 +12,7 @@ using engine::ParticleSystem;
 
 namespace {
 
-class ParticleFixture : public ::testing::Test {
+class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Time::Reset();
@@ -36,7 +37,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ParticleFixture, BurstEmitsItsCountOnceAndEveryParticleDiesWithinItsLifetime) {
+TEST_F(ParticleSystemTest, BurstEmitsItsCountOnceAndEveryParticleDiesWithinItsLifetime) {
     auto* ps = Make(R"({ "main": { "duration": 1, "looping": false, "startLifetime": [0.5, 1.0], "startSpeed": [1, 2] },
                          "emission": { "rateOverTime": 0, "bursts": [ { "time": 0, "count": [25, 25] } ] },
                          "shape": { "shape": "Sphere", "radius": 0.1 } })");
@@ -54,7 +55,7 @@ TEST_F(ParticleFixture, BurstEmitsItsCountOnceAndEveryParticleDiesWithinItsLifet
     EXPECT_TRUE(ps->IsStopped());
 }
 
-TEST_F(ParticleFixture, RateOverTimeEmitsPerSecondAndLoopsRepeatBursts) {
+TEST_F(ParticleSystemTest, RateOverTimeEmitsPerSecondAndLoopsRepeatBursts) {
     struct Case {
         const char* json;
         float seconds;
@@ -82,7 +83,7 @@ TEST_F(ParticleFixture, RateOverTimeEmitsPerSecondAndLoopsRepeatBursts) {
     }
 }
 
-TEST_F(ParticleFixture, StartDelayHoldsEmission) {
+TEST_F(ParticleSystemTest, StartDelayHoldsEmission) {
     auto* ps = Make(R"({ "main": { "startDelay": 0.5, "startLifetime": [10, 10] }, "emission": { "rateOverTime": 10,
                          "bursts": [ { "time": 0, "count": [3, 3] } ] } })");
     m_App.StepSeconds(0.4f);
@@ -91,7 +92,7 @@ TEST_F(ParticleFixture, StartDelayHoldsEmission) {
     EXPECT_GE(ps->ParticleCount(), 3);
 }
 
-TEST_F(ParticleFixture, SameSeedSameParticles) {
+TEST_F(ParticleSystemTest, SameSeedSameParticles) {
     const char* json = R"({ "main": { "startLifetime": [0.5, 2], "startSpeed": [1, 5], "startSize": [0.1, 0.3],
                                       "startColor": "#ff0000", "startColor2": "#0000ff", "gravityModifier": 1,
                                       "simulationSpace": "World" },
@@ -120,7 +121,7 @@ TEST_F(ParticleFixture, SameSeedSameParticles) {
     EXPECT_TRUE(differs);
 }
 
-TEST_F(ParticleFixture, ShapesEmitWhereTheySay) {
+TEST_F(ParticleSystemTest, ShapesEmitWhereTheySay) {
     struct Case {
         const char* shape;
         float angle;
@@ -152,17 +153,18 @@ TEST_F(ParticleFixture, ShapesEmitWhereTheySay) {
     }
 }
 
-TEST_F(ParticleFixture, GravityPullsWorldParticlesDown) {
+TEST_F(ParticleSystemTest, GravityPullsWorldParticlesDown) {
     auto* ps = Make(R"({ "main": { "startSpeed": [0, 0], "startLifetime": [10, 10], "gravityModifier": 2,
                                    "simulationSpace": "World" },
                          "emission": { "rateOverTime": 0, "bursts": [ { "time": 0, "count": [1, 1] } ] } })");
     Frames(1);
     m_App.StepSeconds(0.5f);
     ASSERT_EQ(ps->ParticleCount(), 1);
-    EXPECT_NEAR(ps->Particles()[0].velocity.y, 2 * ParticleSystem::kGravity * ps->Particles()[0].age, 1e-3f);
+    ASSERT_LT(engine::Physics::Gravity().y, -1.0f);
+    EXPECT_NEAR(ps->Particles()[0].velocity.y, 2 * engine::Physics::Gravity().y * ps->Particles()[0].age, 1e-3f);
 }
 
-TEST_F(ParticleFixture, StopActionsRunWhenTheLastParticleDies) {
+TEST_F(ParticleSystemTest, StopActionsRunWhenTheLastParticleDies) {
     const char* base = R"({ "main": { "duration": 0.2, "looping": false, "startLifetime": [0.3, 0.3], "stopAction": "%s" },
                             "emission": { "rateOverTime": 0, "bursts": [ { "time": 0, "count": [3, 3] } ] } })";
     char json[512];
@@ -187,7 +189,7 @@ TEST_F(ParticleFixture, StopActionsRunWhenTheLastParticleDies) {
     EXPECT_EQ(disabled->ParticleCount(), 3);
 }
 
-TEST_F(ParticleFixture, StopEmittingLetsParticlesLiveOutAndClearEndsAtOnce) {
+TEST_F(ParticleSystemTest, StopEmittingLetsParticlesLiveOutAndClearEndsAtOnce) {
     auto* ps = Make(R"({ "main": { "startLifetime": [1, 1] }, "emission": { "rateOverTime": 30 } })");
     m_App.StepSeconds(0.5f);
     const int before = ps->ParticleCount();
@@ -204,7 +206,7 @@ TEST_F(ParticleFixture, StopEmittingLetsParticlesLiveOutAndClearEndsAtOnce) {
     EXPECT_FALSE(ps->IsAlive());
 }
 
-TEST_F(ParticleFixture, SimulateAdvancesByTheGivenTimeAndPauses) {
+TEST_F(ParticleSystemTest, SimulateAdvancesByTheGivenTimeAndPauses) {
     auto* ps = Make(R"({ "main": { "startLifetime": [10, 10], "playOnAwake": false }, "emission": { "rateOverTime": 8 } })");
     ps->Simulate(0, true, true);
     EXPECT_EQ(ps->ParticleCount(), 0);
@@ -216,7 +218,7 @@ TEST_F(ParticleFixture, SimulateAdvancesByTheGivenTimeAndPauses) {
     EXPECT_NEAR(ps->PlaybackTime(), 1.0f, 1e-4f);
 }
 
-TEST_F(ParticleFixture, ChildrenFollowThePlayStopAndAliveCalls) {
+TEST_F(ParticleSystemTest, ChildrenFollowThePlayStopAndAliveCalls) {
     auto* parent = Make(R"({ "main": { "playOnAwake": false, "looping": true, "startLifetime": [0.2, 0.2] },
                              "emission": { "rateOverTime": 20 } })");
     auto child = std::make_unique<ParticleSystem>();
@@ -235,7 +237,7 @@ TEST_F(ParticleFixture, ChildrenFollowThePlayStopAndAliveCalls) {
     EXPECT_FALSE(parent->IsAlive(true));
 }
 
-TEST_F(ParticleFixture, ColorAndSizeOverLifetimeShapeTheBillboards) {
+TEST_F(ParticleSystemTest, ColorAndSizeOverLifetimeShapeTheBillboards) {
     auto* ps = Make(R"({ "main": { "startLifetime": [1, 1], "startSpeed": [0, 0], "startSize": [2, 2], "startColor": "#ffffff" },
                          "emission": { "rateOverTime": 0, "bursts": [ { "time": 0, "count": [1, 1] } ] },
                          "colorOverLifetime": { "enabled": true, "keys": [ { "time": 0, "color": [1, 1, 1, 1] },

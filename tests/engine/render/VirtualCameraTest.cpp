@@ -17,7 +17,7 @@ using engine::VirtualCamera;
 
 namespace {
 
-class BrainFixture : public ::testing::Test {
+class CameraBrainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Time::Reset();
@@ -56,7 +56,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, float tol) {
 
 }  // namespace
 
-TEST_F(BrainFixture, HighestPriorityLiveCameraWinsAndTiesGoToTheLastEnabled) {
+TEST_F(CameraBrainTest, HighestPriorityLiveCameraWinsAndTiesGoToTheLastEnabled) {
     m_Brain->SetBlendStyle(CameraBrain::BlendStyle::Cut);
     auto* low = MakeVcam("low", 5, Vec3(1, 0, 0));
     auto* high = MakeVcam("high", 10, Vec3(2, 0, 0));
@@ -81,7 +81,7 @@ TEST_F(BrainFixture, HighestPriorityLiveCameraWinsAndTiesGoToTheLastEnabled) {
     }
 }
 
-TEST_F(BrainFixture, BlendsFromWhereTheCameraWasOverTheBlendTime) {
+TEST_F(CameraBrainTest, BlendsFromWhereTheCameraWasOverTheBlendTime) {
     auto* v = MakeVcam("gameplay", 10, Vec3(10, 0, 0), 40);
     const Vec3 start = CameraPosition();
     Seconds(0.5f);
@@ -100,7 +100,7 @@ TEST_F(BrainFixture, BlendsFromWhereTheCameraWasOverTheBlendTime) {
     ExpectNear(CameraPosition(), Vec3(10, 0, 0), 1e-5f);
 }
 
-TEST_F(BrainFixture, EaseInOutStartsAndEndsSlowly) {
+TEST_F(CameraBrainTest, EaseInOutStartsAndEndsSlowly) {
     m_Brain->SetBlendStyle(CameraBrain::BlendStyle::EaseInOut);
     MakeVcam("v", 10, Vec3(0, 0, 0));
     m_App.StepFrames(6);  // 0.1 s: linear would be 10 % of the way
@@ -111,7 +111,7 @@ TEST_F(BrainFixture, EaseInOutStartsAndEndsSlowly) {
     EXPECT_NEAR((CameraPosition().z + 20) / 20, 0.5f, 0.03f);
 }
 
-TEST_F(BrainFixture, FollowWithOffsetDampingAndLookAt) {
+TEST_F(CameraBrainTest, FollowWithOffsetDampingAndLookAt) {
     m_Brain->SetBlendStyle(CameraBrain::BlendStyle::Cut);
     auto* target = m_Scene.CreateObject("Player");
     target->GetTransform().SetPosition(Vec3(0, 1, 0));
@@ -138,7 +138,7 @@ TEST_F(BrainFixture, FollowWithOffsetDampingAndLookAt) {
     EXPECT_EQ(v->LookAt(), nullptr);
 }
 
-TEST_F(BrainFixture, FollowTargetByNameFromData) {
+TEST_F(CameraBrainTest, FollowTargetByNameFromData) {
     m_Brain->SetBlendStyle(CameraBrain::BlendStyle::Cut);
     m_Scene.CreateObject("AI Pos")->GetTransform().SetPosition(Vec3(0, 0, 5));
     auto v = std::make_unique<VirtualCamera>();
@@ -151,7 +151,7 @@ TEST_F(BrainFixture, FollowTargetByNameFromData) {
     ExpectNear(CameraPosition(), Vec3(-8, 0, 5), 1e-5f);
 }
 
-TEST_F(BrainFixture, ImpulsesShakeAndDecayToNothing) {
+TEST_F(CameraBrainTest, ImpulsesShakeAndDecayToNothing) {
     m_Brain->SetBlendStyle(CameraBrain::BlendStyle::Cut);
     MakeVcam("v", 10, Vec3(0, 0, 0));
     auto* src = m_Scene.CreateObject("shaker")->AddComponent<engine::ImpulseSource>();
@@ -184,7 +184,7 @@ TEST(ImpulseDefinition, EnvelopeRisesHoldsAndDecaysToZero) {
     }
 }
 
-TEST_F(BrainFixture, ImpulsesFadeWithDistanceWhenDissipating) {
+TEST_F(CameraBrainTest, ImpulsesFadeWithDistanceWhenDissipating) {
     engine::ImpulseDefinition d{1, 10, 0, 1, 1, 10, false};
     engine::CameraImpulses::Add(d, Vec3(0), Vec3(0, 1, 0));
     engine::Time::BeginFrame(0.013f);
