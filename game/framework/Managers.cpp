@@ -34,6 +34,9 @@ void ManagersBase::Reset() {
 void ManagersBase::OnAwakeEvent() {
     Singleton<Managers>::OnAwakeEvent();
     engine::log::SetEnabled(false);
+    // Scene data cannot point at components, so the references are filled from the managers
+    // that sit below the registry.
+    Reset();
 }
 
 // The debug shortcuts act only in debug mode; this build has no shortcuts manager, so the

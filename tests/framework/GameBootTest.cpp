@@ -2,6 +2,7 @@
 
 #include "harness/GameHarness.h"
 #include "framework/GameManager.h"
+#include "framework/Managers.h"
 #include "services/StorageManager.h"
 
 using namespace CorvaneSDKSlim;
@@ -19,4 +20,15 @@ TEST(GameBoot, RealContentBootsIdleOnTheRestoredLevel) {
     EXPECT_EQ(StorageManager::Instance()->CurrentLevel(), 1);
     EXPECT_EQ(StorageManager::Instance()->GameLaunchCount(), 1);
     EXPECT_NE(game.Game().Summary().find("level 1 state Idle frames"), std::string::npos);
+}
+
+TEST(GameBoot, RegistryHandsOutTheSceneManagers) {
+    testing_harness::GameHarness game(5);
+    Managers* registry = Managers::Instance();
+    EXPECT_EQ(registry->Storage, StorageManager::Instance());
+    EXPECT_EQ(registry->GameManager, GameManager::Instance());
+    EXPECT_NE(registry->Analytics, nullptr);
+    EXPECT_NE(registry->RemoteSettings, nullptr);
+    EXPECT_NE(registry->HapticManager, nullptr);
+    EXPECT_NE(registry->Ads, nullptr);
 }
