@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -145,6 +146,15 @@ constexpr float kOutlineReferenceHeight = 960.0f;
 
 const void* Offset(size_t i_Bytes) { return reinterpret_cast<const void*>(i_Bytes); }
 
+// Driver logs span lines; the error that reaches the player is one line.
+std::string OneLine(const char* i_Log) {
+    std::string s(i_Log);
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -213,7 +223,7 @@ struct GlRenderer::Impl {
             char log[1024] = {};
             gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
             gl.DeleteShader(s);
-            throw DeviceError(DeviceError::Device::GlContext, std::string("cannot build a shader: ") + log);
+            throw DeviceError(DeviceError::Device::GlContext, "cannot build a shader: " + OneLine(log));
         }
         return s;
     }
@@ -232,7 +242,7 @@ struct GlRenderer::Impl {
             char log[1024] = {};
             gl.GetProgramInfoLog(p, sizeof log, nullptr, log);
             gl.DeleteProgram(p);
-            throw DeviceError(DeviceError::Device::GlContext, std::string("cannot link a shader: ") + log);
+            throw DeviceError(DeviceError::Device::GlContext, "cannot link a shader: " + OneLine(log));
         }
         return p;
     }
@@ -657,6 +667,12 @@ struct GlRenderer::Impl {
 GlRenderer::GlRenderer(ProcLoader i_Loader) : m_Impl(std::make_unique<Impl>()) {
     if (const char* missing = m_Impl->gl.Load(i_Loader))
         throw DeviceError(DeviceError::Device::GlContext, std::string("OpenGL 3.3 is not available (no ") + missing + ")");
+    // A driver may hand out an older context than asked for; it would fail later, less clearly.
+    const char* version = reinterpret_cast<const char*>(m_Impl->gl.GetString(GL_VERSION));
+    int major = 0, minor = 0;
+    if (!version || std::sscanf(version, "%d.%d", &major, &minor) != 2 || major * 10 + minor < 33)
+        throw DeviceError(DeviceError::Device::GlContext,
+                          std::string("OpenGL 3.3 is not available (the driver offers ") + (version ? version : "none") + ")");
     m_Impl->stats = &m_Stats;
     m_Impl->Init();
 }

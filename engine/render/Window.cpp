@@ -23,6 +23,12 @@ constexpr float kFallbackDpi = 96.0f;
     throw DeviceError(i_Device, "cannot open the game window: " + i_What);
 }
 
+// SDL's last error in brackets, or nothing when it gave none.
+std::string Reason() {
+    const char* e = SDL_GetError();
+    return e && *e ? std::string(" (") + e + ")" : std::string();
+}
+
 bool DriverWasAsked(const char* i_Driver) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     return asked && i_Driver && SDL_strcasecmp(asked, i_Driver) == 0;
@@ -83,7 +89,7 @@ Window::~Window() { Close(); }
 void Window::Open(const WindowOptions& i_Options) {
     Impl& d = *m_Impl;
     if (d.window) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(DeviceError::Device::Display, std::string("no display (") + SDL_GetError() + ")");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(DeviceError::Device::Display, "no display" + Reason());
     d.videoStarted = true;
     try {
         const char* driver = SDL_GetCurrentVideoDriver();
@@ -109,16 +115,9 @@ void Window::Open(const WindowOptions& i_Options) {
             d.window = nullptr;
             if (samples == 0) break;
         }
-        if (!d.window) Fail(DeviceError::Device::Display, std::string("no window (") + SDL_GetError() + ")");
-        if (!d.context)
-            Fail(DeviceError::Device::GlContext, std::string("OpenGL 3.3 core is not available (") + SDL_GetError() + ")");
+        if (!d.window) Fail(DeviceError::Device::Display, "no window" + Reason());
+        if (!d.context) Fail(DeviceError::Device::GlContext, "OpenGL 3.3 core is not available" + Reason());
         SDL_GL_MakeCurrent(d.window, d.context);
-        int major = 0, minor = 0;
-        SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
-        SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
-        if (major * 10 + minor < 33)
-            Fail(DeviceError::Device::GlContext, "OpenGL 3.3 core is not available (got " + std::to_string(major) + "." +
-                                                     std::to_string(minor) + ")");
         SDL_GL_SetSwapInterval(i_Options.vsync ? 1 : 0);
         d.renderer = std::make_unique<GlRenderer>(&SDL_GL_GetProcAddress);
     } catch (...) {
