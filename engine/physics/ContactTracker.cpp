@@ -40,14 +40,6 @@ ContactTracker::Pair* ContactTracker::FindPair(uint64_t i_Lo, uint64_t i_Hi) {
     return it != m_Pairs.end() && it->lo == i_Lo && it->hi == i_Hi ? &*it : nullptr;
 }
 
-bool ContactTracker::IsTouching(const Collider& i_A, const Collider& i_B) const {
-    uint64_t a = IdOf(&i_A), b = IdOf(&i_B);
-    if (a > b) std::swap(a, b);
-    for (const Pair& p : m_Pairs)
-        if (p.lo == a && p.hi == b) return true;
-    return false;
-}
-
 void ContactTracker::Dispatch(std::vector<RawContact>& io_Contacts) {
     // Key order: the lower registration id is side a.
     for (RawContact& r : io_Contacts)

@@ -30,7 +30,6 @@ public:
     // The collider is leaving the world: exits for its pairs now.
     void OnColliderLeaving(Collider& i_Collider);
     size_t PairCount() const { return m_Pairs.size(); }
-    bool IsTouching(const Collider& i_A, const Collider& i_B) const;
 
 private:
     struct Pair {

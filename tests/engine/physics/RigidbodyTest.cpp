@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "PhysicsFixture.h"
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/physics/FixedJoint.h"
 
 namespace physics_test {
@@ -242,6 +243,35 @@ TEST_F(PhysicsBodies, InterpolatedTransformsLieBetweenSteps) {
         last = z;
     }
     EXPECT_GT(last, 0.4f);
+}
+
+TEST_F(PhysicsBodies, TemplatesSetTheFieldsByName) {
+    const auto node = engine::Json::parse(R"({ "name": "Weapon", "components": [
+        { "type": "Rigidbody", "mass": 2, "constraints": 114, "isKinematic": true, "drag": 0.5,
+          "collisionDetectionMode": "Continuous", "interpolation": "Interpolate", "useGravity": false },
+        { "type": "CapsuleCollider", "radius": 0.1, "height": 1, "direction": 2, "isTrigger": true,
+          "center": [0, 0.2, 0], "material": { "friction": 0.2, "bounciness": 0.5 } },
+        { "type": "BoxCollider", "size": [0.1, 0.2, 0.3], "enabled": false },
+        { "type": "FixedJoint", "breakForce": 50 } ] })");
+    auto* o = engine::TemplateLibrary::Build(node, "weapon.json", *scene, nullptr);
+    auto* rb = o->GetComponent<Rigidbody>();
+    EXPECT_FLOAT_EQ(rb->Mass(), 2);
+    EXPECT_EQ(static_cast<int>(rb->Constraints()), 114);
+    EXPECT_TRUE(rb->IsKinematic());
+    EXPECT_FALSE(rb->UseGravity());
+    EXPECT_EQ(rb->CollisionDetection(), engine::CollisionDetectionMode::Continuous);
+    EXPECT_EQ(rb->Interpolation(), engine::RigidbodyInterpolation::Interpolate);
+    auto* cap = o->GetComponent<engine::CapsuleCollider>();
+    EXPECT_FLOAT_EQ(cap->Radius(), 0.1f);
+    EXPECT_EQ(cap->Direction(), 2);
+    EXPECT_TRUE(cap->IsTrigger());
+    EXPECT_EQ(cap->Center(), Vec3(0, 0.2f, 0));
+    EXPECT_FLOAT_EQ(cap->Material().bounciness, 0.5f);
+    EXPECT_FALSE(o->GetComponent<engine::BoxCollider>()->IsEnabled());
+    EXPECT_FLOAT_EQ(o->GetComponent<engine::FixedJoint>()->BreakForce(), 50);
+    // A misspelt field is an error naming it.
+    const auto bad = engine::Json::parse(R"({ "name": "Bad", "components": [ { "type": "SphereCollider", "radiuss": 1 } ] })");
+    EXPECT_THROW(engine::TemplateLibrary::Build(bad, "bad.json", *scene, nullptr), engine::AssetError);
 }
 
 // Builds a small pile and returns a hash of every body's pose bits after 3 s.
