@@ -1,7 +1,8 @@
 #pragma once
 // Turns pointer and touch data into press, release, drag and pinch events, and can act as a
-// virtual joystick. Positions it stores are "normalized": screen pixels divided by the screen's
-// final DPI, so a drag measures the same physical length on every device.
+// virtual joystick. Screen positions are pixels from the bottom-left corner, y up (the window's
+// y-down pointer data is turned over). Positions it stores are "normalized": screen pixels divided
+// by the screen's final DPI, so a drag measures the same physical length on every device.
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     void InputUp();
 
     bool IsInputDown() const { return m_IsInputDown; }
-    // The engine's pointer position, pixels (origin top-left, y down).
+    // The pointer position, pixels from the bottom-left, y up.
     engine::Vec2 MousePosition() const;
     engine::Vec2 Drag() const;
     engine::Vec2 DeltaDrag() const;

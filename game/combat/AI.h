@@ -6,6 +6,8 @@
 
 #include "combat/Character.h"
 
+class ItemData;
+
 class AI : public Character {
     ENGINE_COMPONENT(AI)
 public:
@@ -22,6 +24,7 @@ public:
     // This turn's launch velocity.
     engine::Vec3 LaunchVelocity() const;
 
+    void OnDisable() override;
     void Update() override;
     void KillCharacter() override;
     void SpawnThrowable(ePoolType i_Type) override;
@@ -40,4 +43,5 @@ private:
     bool m_WillingToSpawn = false;
     bool m_WeaponChosen = false;  // the last SetupWeapon found a weapon in the list
     std::vector<eWeaponType> m_PresentWeaponList;
+    std::vector<const ItemData*> m_ShopWeapons;  // kept to shuffle without allocating each attempt
 };
