@@ -29,18 +29,19 @@ std::string FontLocator::DebianFallback(bool i_Bold) {
 std::string FontLocator::FontconfigMatch(const std::string& i_Family, bool i_Bold, const std::string& i_ConfigFile,
                                          std::string& o_Pattern) {
     o_Pattern = i_Family + (i_Bold ? ":weight=bold" : "");
+    // A private configuration, destroyed after the query: fontconfig's process-wide one is never
+    // released, which leak checkers report, and two look-ups per run do not need it kept.
     FcConfig* config = nullptr;
-    bool own = false;
     if (!i_ConfigFile.empty()) {
         config = FcConfigCreate();
-        own = true;
         if (!config || !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(i_ConfigFile.c_str()), FcTrue)) {
             if (config) FcConfigDestroy(config);
             return {};
         }
         FcConfigBuildFonts(config);
-    } else if (!FcInit()) {
-        return {};
+    } else {
+        config = FcInitLoadConfigAndFonts();
+        if (!config) return {};
     }
     std::string path;
     if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(o_Pattern.c_str()))) {
@@ -55,7 +56,7 @@ std::string FontLocator::FontconfigMatch(const std::string& i_Family, bool i_Bol
         }
         FcPatternDestroy(pattern);
     }
-    if (own) FcConfigDestroy(config);
+    FcConfigDestroy(config);
     return path;
 }
 

@@ -28,6 +28,12 @@ public:
         field->OnEndEdit.Subscribe(this, [this](const std::string& s) { ends.push_back(s); });
         Step();
     }
+    void TearDown() override {
+        // A field still focused ends its edit as the scene goes; these lists go first.
+        field->OnValueChanged.UnsubscribeAll(this);
+        field->OnEndEdit.UnsubscribeAll(this);
+        UiScene::TearDown();
+    }
     void Type(const std::string& i_Utf8) {
         engine::TextInput::Push(i_Utf8);
         Step();
