@@ -23,13 +23,13 @@ namespace {
 // The humanoid: parent part, group, joint range (degrees, positive turns the part's up toward
 // the rig's forward, so a knee bends positive and an elbow negative) and strength (N·m).
 // A hinge range must stay under 180 degrees.
-struct PartSpec {
+struct PartDef {
     MuscleGroup group;
     int parent;
     float minDeg, maxDeg;
     float torque;
 };
-constexpr PartSpec kSpecs[Ragdoll::kPartCount] = {
+constexpr PartDef kPartDefs[Ragdoll::kPartCount] = {
     {MuscleGroup::Head, 10, -40, 50, 80},     // Head
     {MuscleGroup::Arm, 10, -150, 25, 100},    // LUpperArm
     {MuscleGroup::Arm, 1, -145, 0, 70},       // LForeArm
@@ -133,14 +133,14 @@ void Ragdoll::Setup() {
     m_Valid = true;
     for (int i = 0; i < kPartCount; ++i) {
         Muscle& m = m_Muscles[static_cast<size_t>(i)];
-        const PartSpec& spec = kSpecs[i];
+        const PartDef& def = kPartDefs[i];
         m.m_Name = std::string(kPartNames[static_cast<size_t>(i)]);
-        m.m_Group = spec.group;
+        m.m_Group = def.group;
         m.m_Index = i;
-        m.m_Parent = spec.parent;
-        m.m_Min = spec.minDeg * math::kDeg2Rad;
-        m.m_Max = spec.maxDeg * math::kDeg2Rad;
-        m.m_MaxTorque = spec.torque;
+        m.m_Parent = def.parent;
+        m.m_Min = def.minDeg * math::kDeg2Rad;
+        m.m_Max = def.maxDeg * math::kDeg2Rad;
+        m.m_MaxTorque = def.torque;
         m.m_Part = FindPart(self, m.m_Name, m_TargetRoot);
         m.m_Body = m.m_Part ? m.m_Part->GetComponent<Rigidbody>() : nullptr;
         m.m_Collider = m.m_Part ? m.m_Part->GetComponent<Collider>() : nullptr;
