@@ -22,6 +22,7 @@
 #include "framework/ConfigurationLoader.h"
 #include "framework/GameManager.h"
 #include "services/StorageManager.h"
+#include "ui/ChildRefs.h"
 
 namespace CorvaneSDKSlim {
 
@@ -48,10 +49,17 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         throw StartupError(e.what());
     }
     if (m_Window) m_Window->SetOverlay(&m_Ui->DrawList());
+    ChildRefs::TakeErrors();
     try {
         engine::TemplateLibrary::Instantiate(m_Options.SceneTemplate, *m_Scene);
     } catch (const engine::AssetError& e) {
         throw StartupError(e.what());
+    }
+    // Children the components bind by name are part of the content: a missing one stops start-up.
+    if (auto errors = ChildRefs::TakeErrors(); !errors.empty()) {
+        std::string message = "the scene lacks children its components need:";
+        for (const std::string& e : errors) message += "\n  " + e;
+        throw StartupError(message);
     }
     // The registry switches logging off for the running game; a diagnosis run keeps it.
     if (m_Options.Verbose) engine::log::SetEnabled(true);
