@@ -19,6 +19,9 @@ void ShopData::IndexItems() {
 void ShopData::Reflect(engine::Reflector& r) {
     r("m_ItemType", m_ItemType);
     r("m_Items", m_Items);
+    r("ShopTabData", ShopTabData);
+    r("PreviewOffset", PreviewOffset);
+    r("PreviewSize", PreviewSize);
     r("IsSelectable", IsSelectable);
     if (r.IsReading()) IndexItems();
 }

@@ -99,7 +99,7 @@ const ItemData* ShopManager::GetSelectedItem(eItemType i_Type) const {
 void ShopManager::SelectItem(const ItemData& i_Item) {
     const ItemData* selected = SelectedItem();
     const ShopsData* data = ShopData();
-    if (selected && selected->Name == i_Item.Name && data && data->IsCloseShopOnClickingSelectedItem) CloseShop();
+    if (selected && selected->Name == i_Item.Name && data && data->ShopSettings.General.IsCloseShopOnClickingSelectedItem) CloseShop();
     engine::PlayerPrefs::SetInt(engine::EnumName(i_Item.ItemType), i_Item.Index);
     OnSelectItem.InvokeSafe(i_Item);
     if (m_ActiveShop == eItemType::Weapon) OpenSelectionDeck();
@@ -148,7 +148,10 @@ void ShopManager::OpenShop(eItemType i_Type) {
     CanChangeDeck = false;
 }
 
-void ShopManager::CloseShop() { OnShopClose.InvokeSafe(m_ActiveShop); }
+void ShopManager::CloseShop() {
+    if (!CorvaneSDKSlim::MenuManager::IsInstanceNull()) CorvaneSDKSlim::MenuManager::Instance()->CloseMenuScreen(kShopScreen);
+    OnShopClose.InvokeSafe(m_ActiveShop);
+}
 
 void ShopManager::OpenActiveShop() { OnUpdateShop.InvokeSafe(m_ActiveShop); }
 

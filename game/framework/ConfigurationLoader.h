@@ -4,10 +4,10 @@
 
 namespace CorvaneSDKSlim {
 
-// Loads GameConfig and GameSettings from config/ of the content folder and registers them as
-// the shared instances. Throws engine::AssetError naming the file, the position (line and column
-// for malformed JSON, the field path for a bad value) and the fault when one is missing or
-// malformed; nothing is registered then.
+// Loads GameConfig, GameSettings and the shop catalogue GameConfig names from config/ of the
+// content folder and registers them as the shared instances. Throws engine::AssetError naming
+// the file, the position (line and column for malformed JSON, the field path for a bad value)
+// and the fault when one is missing, malformed or incomplete; nothing is registered then.
 void LoadConfiguration();
 
 }  // namespace CorvaneSDKSlim

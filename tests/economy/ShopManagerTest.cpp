@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "economy/ShopManager.h"
 #include "engine/app/Application.h"
@@ -183,7 +185,7 @@ TEST_F(ShopFixture, ItemToFillIsTheNearestAtOrAboveAndThePreviousTheNearestBelow
     EXPECT_EQ(shop->GetPreviousItemToFill()->Name, "Ninja");
 }
 
-TEST(ShopCatalogue, ShippedCatalogueLoadsAndIsIndexed) {
+TEST(ShopCatalogue, ShippedCatalogueLoadsIndexedWithATabForEveryRarity) {
     ShopsData data;
     ASSERT_NO_THROW(engine::AssetDatabase::LoadInto("config/ShopParameters.json", data));
     const ShopData* weapons = data.Get(eItemType::Weapon);
@@ -192,43 +194,97 @@ TEST(ShopCatalogue, ShippedCatalogueLoadsAndIsIndexed) {
     EXPECT_EQ(weapons->m_Items[29].Index, 29);
     EXPECT_EQ(weapons->m_Items[29].ItemType, eItemType::Weapon);
     EXPECT_TRUE(data.MissingContent().empty());
+    for (const ShopData& shop : data.ShopData) {
+        // The screen shows a tab per used rarity and the coming-soon tab after them.
+        for (eItemRarity rarity : shop.m_UsedRarity)
+            EXPECT_TRUE(shop.ShopTabData.Tabs.ContainsKey(rarity)) << engine::EnumName(rarity);
+        EXPECT_TRUE(shop.ShopTabData.Tabs.ContainsKey(eItemRarity::ComingSoon));
+    }
+    // Past the starting items every item is a step of its own on the level-completed progress,
+    // which looks over both kinds: a shared level would leave one of the two never shown there.
+    std::set<int> levels;
+    size_t gated = 0;
+    for (const ShopData& shop : data.ShopData)
+        for (const ItemData& item : shop.m_Items)
+            if (item.RequiredLevel > 0) {
+                ++gated;
+                EXPECT_TRUE(levels.insert(item.RequiredLevel).second) << item.Name << " " << item.RequiredLevel;
+            }
+    EXPECT_EQ(gated, 30u - 7u + 8u - 1u);
 }
 
-TEST(ShopCatalogue, IncompleteCatalogueFailsNamingWhatIsMissing) {
+// One skin and the eight weapons of a first deck: the smallest catalogue the game accepts.
+engine::Json SmallCatalogue() {
+    return engine::Json::parse(R"({"ShopData": [
+        {"m_ItemType": "Skin", "m_Items": [{"Name": "Classic", "UnlockMethod": "Included"}]},
+        {"m_ItemType": "Weapon", "m_Items": [
+            {"Name": "Knife", "m_WeaponType": "Knife", "UnlockMethod": "Included"},
+            {"Name": "Grenade", "m_WeaponType": "Grenade", "UnlockMethod": "AD", "RequiredLevel": 2},
+            {"Name": "TNT", "m_WeaponType": "TNT", "UnlockMethod": "Unlocked"},
+            {"Name": "Rock", "m_WeaponType": "Rock", "UnlockMethod": "Unlocked"},
+            {"Name": "Phone", "m_WeaponType": "MobilePhone", "UnlockMethod": "Cash", "RequiredMoney": 0},
+            {"Name": "Ball", "m_WeaponType": "BowlingBall", "UnlockMethod": "Included"},
+            {"Name": "Hammer", "m_WeaponType": "Hammer", "UnlockMethod": "Unlocked", "RequiredLevel": 1},
+            {"Name": "Axe", "m_WeaponType": "Axe", "UnlockMethod": "Unlocked"}]}]})");
+}
+
+engine::Json& Weapons(engine::Json& j) { return j["ShopData"][1]["m_Items"]; }
+
+// The load error for a catalogue, or "" when it loads.
+std::string LoadError(const engine::Json& i_Catalogue) {
+    ShopsData data;
+    try {
+        engine::ReadFromJson(i_Catalogue, data, "config/ShopParameters.json");
+    } catch (const engine::AssetError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ShopCatalogue, EachBrokenNeedFailsTheLoadNamingTheFileAndTheItems) {
+    ASSERT_EQ(LoadError(SmallCatalogue()), "");
     struct Case {
         const char* what;
         std::function<void(engine::Json&)> breakIt;
-        const char* expected;
+        std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"no skins", [](engine::Json& j) { j["ShopData"].erase(0); }, "no Skin item 0"},
-        {"opponent has nothing on level 1",
+        {"no skins", [](engine::Json& j) { j["ShopData"].erase(0); }, {"no Skin item 0"}},
+        {"an empty weapon shop", [](engine::Json& j) { Weapons(j).clear(); },
+         {"no Weapon item 0", "only 0 weapons, a full deck needs 8"}},
+        {"the opponent's weapons all gated past level 1",
          [](engine::Json& j) {
-             for (auto& w : j["ShopData"][1]["m_Items"])
-                 if (w["UnlockMethod"] == "Unlocked") w["RequiredLevel"] = 3;
+             for (auto& w : Weapons(j))
+                 if (w["UnlockMethod"] == "Unlocked") w["RequiredLevel"] = 1;
          },
-         "no weapon the opponent can throw on level 1"},
-        {"short first deck", [](engine::Json& j) { j["ShopData"][1]["m_Items"][3]["UnlockMethod"] = "AD"; },
-         "only 6 weapons at indices 0 to 7"},
-        {"fewer than 8 weapons",
+         {"no weapon the opponent can throw on level 1"}},
+        {"the opponent's only level-1 weapons are ones it never throws",
          [](engine::Json& j) {
-             auto& items = j["ShopData"][1]["m_Items"];
-             items.erase(items.begin() + 7, items.end());
+             Weapons(j)[2]["m_WeaponType"] = "RPG";
+             Weapons(j)[3]["m_WeaponType"] = "Grenade";
+             Weapons(j)[7]["m_WeaponType"] = "HolyGrenade";
          },
-         "a full deck needs 8"},
+         {"no weapon the opponent can throw on level 1"}},
+        {"a first deck of 6", [](engine::Json& j) { Weapons(j)[4]["RequiredMoney"] = 100; },
+         {"only 6 of the weapons at indices 0 to 7 are owned on level 1",
+          R"(not owned then: "Grenade" (index 1), "Phone" (index 4))"}},
+        {"seven weapons",
+         [](engine::Json& j) { Weapons(j).erase(Weapons(j).begin() + 7); },
+         {"only 7 weapons, a full deck needs 8"}},
+        {"a repeated name", [](engine::Json& j) { Weapons(j)[7]["Name"] = "Rock"; },
+         {R"(Weapon name "Rock" (index 7) repeats "Rock" (index 3))"}},
+        {"a weapon outside the catalogue", [](engine::Json& j) { Weapons(j)[7]["m_WeaponType"] = 30; },
+         {R"(weapon "Axe" (index 7) has m_WeaponType 30)"}},
+        {"a second weapon shop", [](engine::Json& j) { j["ShopData"].push_back(j["ShopData"][1]); },
+         {"a second Weapon shop at ShopData[2]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Json j = engine::AssetDatabase::ReadJson("config/ShopParameters.json");
+        engine::Json j = SmallCatalogue();
         c.breakIt(j);
-        ShopsData data;
-        engine::Reflector r(j, true, "ShopParameters.json", "");
-        try {
-            data.Reflect(r);
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-        }
+        const std::string error = LoadError(j);
+        EXPECT_NE(error.find("config/ShopParameters.json"), std::string::npos) << error;
+        for (const std::string& part : c.expected) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
 }
 

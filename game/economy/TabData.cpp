@@ -1,0 +1,3 @@
+#include "economy/TabData.h"
+
+void TabData::Reflect(engine::Reflector& r) { r("Tabs", Tabs); }
