@@ -131,7 +131,8 @@ void ShopsData::Reflect(engine::Reflector& r) {
     const std::vector<std::string> missing = MissingContent();
     if (missing.empty()) return;
     std::ostringstream message;
-    message << "the shop catalogue is incomplete:";
-    for (const std::string& m : missing) message << " " << m << ";";
+    message << "the shop catalogue is incomplete: ";
+    for (size_t i = 0; i < missing.size(); ++i) message << (i ? "; " : "") << missing[i];
+    message << ".";
     r.Fail(r.Path(), message.str());
 }
