@@ -1,12 +1,28 @@
 #include "engine/audio/AudioClipLibrary.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Reflector.h"
+#include "engine/audio/SoundRecipe.h"
 
 namespace engine {
 namespace {
 std::map<std::string, AudioClipPtr, std::less<>>& Clips() {
     static std::map<std::string, AudioClipPtr, std::less<>> s_Clips;
     return s_Clips;
+}
+
+void AddRecipe(const Json& i_Data, const std::string& i_File, const std::string& i_Path) {
+    SoundRecipe recipe;
+    ReadFromJson(i_Data, recipe, i_File, i_Path);
+    try {
+        AudioClipLibrary::Add(recipe.Render());
+    } catch (const std::invalid_argument& e) {
+        throw AssetError(i_File, i_Path.empty() ? "(top)" : i_Path, e.what());
+    }
 }
 }  // namespace
 
@@ -19,6 +35,26 @@ void AudioClipLibrary::Add(AudioClipPtr i_Clip) {
 AudioClipPtr AudioClipLibrary::Find(std::string_view i_Name) {
     auto it = Clips().find(i_Name);
     return it == Clips().end() ? nullptr : it->second;
+}
+
+void AudioClipLibrary::LoadFolder(const std::string& i_Folder) {
+    const std::filesystem::path dir = AssetDatabase::Root() / i_Folder;
+    if (!std::filesystem::is_directory(dir)) return;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        const std::string rel = std::filesystem::relative(f, AssetDatabase::Root()).generic_string();
+        const Json data = AssetDatabase::ReadJson(rel);
+        if (!data.is_object() || !data.contains("sounds")) {
+            AddRecipe(data, rel, "");
+            continue;
+        }
+        const Json& list = data["sounds"];
+        if (!list.is_array()) throw AssetError(rel, "sounds", "expected an array");
+        for (size_t i = 0; i < list.size(); ++i) AddRecipe(list[i], rel, Reflector::Index("sounds", i));
+    }
 }
 
 void AudioClipLibrary::Clear() { Clips().clear(); }

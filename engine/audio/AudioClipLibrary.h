@@ -1,6 +1,7 @@
 #pragma once
 // The clips the game can name: sounds made or loaded at start-up are added here, and templates
-// and configuration refer to them by name.
+// and configuration refer to them by name. The game's sounds are recipes under sounds/ of the
+// content folder (see SoundRecipe), rendered when they are loaded.
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     // Null when no clip has that name.
     static AudioClipPtr Find(std::string_view i_Name);
     static void Clear();
+    // Renders every recipe of the .json files under i_Folder (relative to the content root), in
+    // file order; a file holds one recipe or { "sounds": [...] }. A missing folder adds nothing;
+    // a bad recipe is an AssetError naming the file and the field.
+    static void LoadFolder(const std::string& i_Folder = "sounds");
     static size_t Count();
 };
 

@@ -8,6 +8,7 @@ void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    OnAnyClick.InvokeSafe(*this);
     OnClick.InvokeSafe();
 }
 

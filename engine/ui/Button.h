@@ -9,6 +9,9 @@ class Button : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Button)
 public:
     Event<> OnClick;
+    // Raised for every button's click, before its own OnClick: one place for the interface's
+    // click feedback (the sound) without each screen wiring it.
+    static inline Event<Button&> OnAnyClick;
 
     void OnPointerClick(const PointerEventData& i_Data) override;
     // Clicks from code, with the same conditions as a pointer click.

@@ -6,6 +6,10 @@
 #include "engine/app/Application.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +46,10 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         window.width = m_Options.WindowWidth;
         window.height = m_Options.WindowHeight;
         m_Window->Open(window);
+        // A window run needs the sound output as it needs the display.
+        engine::AudioDevice::Install(std::make_unique<engine::MixerAudioDevice>());
+    } else {
+        engine::AudioDevice::Install(std::make_unique<engine::NullAudioDevice>());
     }
     try {
         m_Ui = std::make_unique<engine::UiSystem>(*m_App);
@@ -67,6 +75,9 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
 
 DuelGame::~DuelGame() {
     m_Ui.reset();
+    // The sound output closes while the window's SDL still stands; voice ids are never reused,
+    // so sources stopping later meet nothing of it.
+    engine::AudioDevice::Install(nullptr);
     m_Window.reset();
     m_App.reset();
     m_Scene.reset();
@@ -81,6 +92,9 @@ void DuelGame::LoadContent() {
         engine::MeshLibrary::Clear();
         engine::MeshLibrary::LoadFolder("meshes");
         engine::MaterialLibrary::LoadFolder("materials");
+        // Sounds before the templates too: sources and the sound manager name their clips.
+        engine::AudioClipLibrary::Clear();
+        engine::AudioClipLibrary::LoadFolder("sounds");
         engine::TemplateLibrary::Clear();
         engine::TemplateLibrary::LoadFolder("templates");
     } catch (const engine::AssetError& e) {

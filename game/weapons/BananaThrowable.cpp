@@ -4,6 +4,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/SceneObject.h"
 #include "weapons/WeaponParameter.h"
+#include "services/SoundManager.h"
 
 ENGINE_REGISTER_COMPONENT(BananaThrowable)
 
@@ -25,6 +26,7 @@ void BananaThrowable::Action(const engine::Collision& i_Collision) {
     PlayVfx(m_ExplosionVfx);
     CauseDirectDamage(i_Collision);
     ExplosionHaptic();
+    CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Blast);
     ScreenShake();
     FreezeFrame();
     scatter(i_Collision);

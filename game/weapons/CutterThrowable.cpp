@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "services/SoundManager.h"
 
 using engine::Vec3;
 
@@ -59,6 +60,7 @@ void CutterThrowable::OnCollisionEnter(const engine::Collision& i_Collision) {
             ChangeCharacterFace();
         }
         SuccessfulHitHaptic();
+        CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Hit);
         ActionPerformed();
         m_IsTriggered = true;
         return;

@@ -9,6 +9,7 @@
 #include "weapons/RandomRangeValue.h"
 #include "weapons/TinyGrenade.h"
 #include "engine/core/Random.h"
+#include "services/SoundManager.h"
 
 using engine::Vec3;
 
@@ -53,6 +54,7 @@ void HitterThrowable::StrikeOpponent(const engine::Collision& i_Collision) {
     PlayVfx(ePoolType::WallHit);
     FreezeFrame();
     ExplosionHaptic();
+    CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Hit);
 }
 
 void HitterThrowable::Action(const engine::Collision& i_Collision) {

@@ -15,6 +15,7 @@
 #include "framework/PoolManager.h"
 #include "services/HapticManager.h"
 #include "weapons/WeaponParameter.h"
+#include "services/SoundManager.h"
 
 using engine::Vec3;
 
@@ -81,6 +82,7 @@ void Throwables::Throw() {
     ReleaseParent();
     SetIsKinematic(false);
     m_Thrown = true;
+    CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Throw);
     // Unscaled, so the weapon reaches the duel plane on time even in slow motion.
     Invoke("ResetX", kResetXDelay, [this] { ResetX(); }, true);
 }
@@ -196,6 +198,7 @@ bool Throwables::ExplodeArea() {
     const ThrowableProperties& stats = m_WeaponParameter();
     const float radius = stats.ExplosionRadius;
     const Vec3 p = GetTransform().Position();
+    CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Blast);
     const int found = engine::Physics::OverlapSphereNonAlloc(p, radius, m_BlastColliders.data(),
                                                              static_cast<int>(m_BlastColliders.size()), kBodyPartMask);
     for (int i = 0; i < found; ++i) {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "framework/GameManagerBase.h"
 #include "services/ServicesFixture.h"
 #include "services/SoundManager.h"
@@ -123,6 +124,43 @@ TEST_F(SoundManagerTest, ListensToGameResetOnlyWhileEnabled) {
     Relaunch();  // tearing the scene down unsubscribes too
     EXPECT_EQ(GameManagerBase::OnGameReset.Count(), before);
     GameManagerBase::OnGameReset.InvokeSafe();
+}
+
+// The game scene names the sources as children; a manager built that way finds them itself, and
+// every button's click sounds through it while it is enabled.
+TEST_F(SoundManagerTest, FindsItsNamedSourcesAndClicksForEveryButtonWhileEnabled) {
+    Create<StorageManager>("Storage");
+    engine::SceneObject* root = m_Scene->CreateObject("SoundManager");
+    SoundManager* m = nullptr;
+    {
+        engine::SceneBatch batch(*m_Scene);
+        for (const char* name : {"Music", "SFX Game", "SFX UI"})
+            m_Scene->CreateObject(name, root)->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+        m = root->AddComponent<SoundManager>();
+        m->UIClickSFX = Clip("click");
+        m->HitSFX = Clip("hit");
+    }
+    ASSERT_NE(m->MusicSource, nullptr);
+    EXPECT_EQ(&m->MusicSource->GetSceneObject(), root->FindDeep("Music"));
+    EXPECT_EQ(&m->SFXGameAudioSource->GetSceneObject(), root->FindDeep("SFX Game"));
+    EXPECT_EQ(&m->SFXUIAudioSource->GetSceneObject(), root->FindDeep("SFX UI"));
+
+    auto* button = m_Scene->CreateObject("Play")->AddComponent<engine::Button>();
+    button->Press();
+    m->PlayGameSound(SoundManager::eGameSound::Hit);
+    m->PlayGameSound(SoundManager::eGameSound::Blast);  // no clip: nothing
+    ASSERT_EQ(m_Audio->Played().size(), 2u);
+    EXPECT_EQ(m_Audio->Played()[0].clip, "click");
+    EXPECT_EQ(m_Audio->Played()[1].clip, "hit");
+    m->SetEnabled(false);
+    button->Press();
+    EXPECT_EQ(m_Audio->Played().size(), 2u);
+}
+
+TEST_F(SoundManagerTest, GameSoundsWithoutAManagerCreateNone) {
+    SoundManager::PlayIfPresent(SoundManager::eGameSound::Throw);
+    EXPECT_TRUE(SoundManager::IsInstanceNull());
+    EXPECT_TRUE(m_Audio->Played().empty());
 }
 
 }  // namespace

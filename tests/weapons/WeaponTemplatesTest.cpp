@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponFixture.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,8 @@ namespace weapons_test {
 // Weapons of the cutting, blunt and bursting families: each template carries the catalogue's
 // class and returns to the weapon's own pool.
 TEST_F(WeaponFixture, FamilyTemplatesCarryTheCatalogueClassAndPool) {
+    // Templates name their sounds, so the sounds come first, as at start-up.
+    engine::AudioClipLibrary::LoadFolder("sounds");
     engine::TemplateLibrary::LoadFolder("templates");
     engine::MeshLibrary::LoadFolder("meshes");
     const eWeaponType families[] = {eWeaponType::Knife, eWeaponType::Axe, eWeaponType::ButcherKnife,
@@ -42,6 +45,7 @@ TEST_F(WeaponFixture, FamilyTemplatesCarryTheCatalogueClassAndPool) {
         ASSERT_NE(g, nullptr);
         EXPECT_NE(g->Body(), nullptr);
     }
+    engine::AudioClipLibrary::Clear();
 }
 
 }  // namespace weapons_test
