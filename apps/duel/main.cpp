@@ -8,6 +8,7 @@
 #include "engine/platform/DeviceError.h"
 #include "engine/render/Window.h"
 #include "framework/DuelGame.h"
+#include "ScriptMode.h"
 
 namespace {
 struct Options {
@@ -18,6 +19,7 @@ struct Options {
     std::string assets;
     std::string screenshot;
     bool verbose = false;
+    std::string script;
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", o.assets, "Content folder (default: the project's assets/)");
     cli.add_option("--screenshot", o.screenshot, "Windowed with --frames N: save the last frame as a PNG file");
     cli.add_flag("--verbose", o.verbose, "Print diagnostic log lines");
+    cli.add_option("--script", o.script, "Play a scenario file (windowed or with --headless; see the README); exit 3 on a fault of the scenario");
     CLI11_PARSE(cli, argc, argv);
 
     try {
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
         options.Seed = o.seed;
         options.Headless = o.headless;
         options.Verbose = o.verbose;
+        if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options);
         CorvaneSDKSlim::DuelGame game(options);
         if (o.headless) {
             game.App().StepFrames(o.frames < 0 ? 600 : o.frames);

@@ -1,0 +1,129 @@
+#include "framework/ScenarioScript.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace CorvaneSDKSlim {
+namespace {
+
+std::string Trim(std::string_view i_Text) {
+    size_t a = 0, b = i_Text.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(i_Text[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(i_Text[b - 1]))) --b;
+    return std::string(i_Text.substr(a, b - a));
+}
+
+std::vector<std::string> Words(const std::string& i_Text) {
+    std::istringstream in(i_Text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+class LineReader {
+public:
+    LineReader(std::string i_Where, std::string i_Command, std::string i_Rest)
+        : m_Where(std::move(i_Where)), m_Command(std::move(i_Command)), m_Rest(std::move(i_Rest)) {}
+
+    [[noreturn]] void Fail(const std::string& i_Message) const { throw ScenarioError(m_Where + ": " + i_Message); }
+
+    // The numeric arguments, exactly i_Count of them.
+    std::vector<std::string> Args(size_t i_Count, const char* i_Usage) const {
+        std::vector<std::string> args = Words(m_Rest);
+        if (args.size() != i_Count) Fail(m_Command + " takes " + i_Usage);
+        return args;
+    }
+    float Number(const std::string& i_Text, const char* i_What, bool i_NonNegative) const {
+        float v = 0;
+        const auto [end, ec] = std::from_chars(i_Text.data(), i_Text.data() + i_Text.size(), v);
+        if (ec != std::errc() || end != i_Text.data() + i_Text.size() || !std::isfinite(v))
+            Fail(std::string(i_What) + " \"" + i_Text + "\" is not a number");
+        if (i_NonNegative && v < 0) Fail(std::string(i_What) + " " + i_Text + " is negative");
+        return v;
+    }
+    int Count(const std::string& i_Text, const char* i_What) const {
+        int v = 0;
+        const auto [end, ec] = std::from_chars(i_Text.data(), i_Text.data() + i_Text.size(), v);
+        if (ec != std::errc() || end != i_Text.data() + i_Text.size() || v < 0)
+            Fail(std::string(i_What) + " \"" + i_Text + "\" is not a whole number of 0 or more");
+        return v;
+    }
+    std::string Rest(const char* i_What) const {
+        if (m_Rest.empty()) Fail(m_Command + " needs " + i_What);
+        return m_Rest;
+    }
+    void NoArgs() const {
+        if (!m_Rest.empty()) Fail(m_Command + " takes nothing after it");
+    }
+
+private:
+    std::string m_Where, m_Command, m_Rest;
+};
+
+ScenarioCommand ParseLine(const LineReader& i_Reader, const std::string& i_Command) {
+    using eKind = ScenarioCommand::eKind;
+    ScenarioCommand c;
+    if (i_Command == "wait") {
+        c.Kind = eKind::Wait;
+        c.Seconds = i_Reader.Number(i_Reader.Args(1, "SECONDS")[0], "SECONDS", true);
+    } else if (i_Command == "frames") {
+        c.Kind = eKind::Frames;
+        c.Frames = i_Reader.Count(i_Reader.Args(1, "N")[0], "N");
+    } else if (i_Command == "tap") {
+        c.Kind = eKind::Tap;
+        c.Text = i_Reader.Rest("the NAME of an element");
+    } else if (i_Command == "drag") {
+        c.Kind = eKind::Drag;
+        const auto a = i_Reader.Args(5, "X1 Y1 X2 Y2 SECONDS");
+        c.From = {i_Reader.Number(a[0], "X1", false), i_Reader.Number(a[1], "Y1", false)};
+        c.To = {i_Reader.Number(a[2], "X2", false), i_Reader.Number(a[3], "Y2", false)};
+        c.Seconds = i_Reader.Number(a[4], "SECONDS", true);
+    } else if (i_Command == "screenshot") {
+        c.Kind = eKind::Screenshot;
+        c.Text = i_Reader.Rest("a PATH");
+    } else if (i_Command == "state") {
+        c.Kind = eKind::State;
+        i_Reader.NoArgs();
+    } else if (i_Command == "quit") {
+        c.Kind = eKind::Quit;
+        i_Reader.NoArgs();
+    } else {
+        i_Reader.Fail("unknown command \"" + i_Command + "\" (wait, frames, tap, drag, screenshot, state, quit)");
+    }
+    return c;
+}
+
+}  // namespace
+
+ScenarioScript ScenarioScript::Parse(std::istream& i_In, const std::string& i_File) {
+    ScenarioScript script;
+    script.m_File = i_File;
+    std::string raw;
+    for (int line = 1; std::getline(i_In, raw); ++line) {
+        const std::string text = Trim(raw);
+        if (text.empty() || text[0] == '#') continue;
+        size_t split = 0;
+        while (split < text.size() && !std::isspace(static_cast<unsigned char>(text[split]))) ++split;
+        const std::string command = text.substr(0, split);
+        const LineReader reader(i_File + ":" + std::to_string(line), command, Trim(std::string_view(text).substr(split)));
+        ScenarioCommand c = ParseLine(reader, command);
+        c.Line = line;
+        script.m_Commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+ScenarioScript ScenarioScript::Load(const std::filesystem::path& i_Path) {
+    std::ifstream in(i_Path);
+    if (!in) throw ScenarioError(i_Path.string() + ": cannot read the scenario file");
+    return Parse(in, i_Path.string());
+}
+
+std::string ScenarioScript::Where(const ScenarioCommand& i_Command) const {
+    return m_File + ":" + std::to_string(i_Command.Line);
+}
+
+}  // namespace CorvaneSDKSlim
