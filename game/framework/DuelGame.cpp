@@ -27,6 +27,7 @@
 #include "framework/GameManager.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
+#include "ui/GameSprites.h"
 
 namespace CorvaneSDKSlim {
 
@@ -57,6 +58,7 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         throw StartupError(e.what());
     }
     if (m_Window) m_Window->SetOverlay(&m_Ui->DrawList());
+    GameSprites::Create();
     ChildRefs::TakeErrors();
     try {
         engine::TemplateLibrary::Instantiate(m_Options.SceneTemplate, *m_Scene);
