@@ -9,7 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "aiming/CameraShake.h"
+#include "aiming/VostraFreezeFrame.h"
 #include "damage/DismemberedBodyPart.h"
+#include "framework/GameplayController.h"
 #include "framework/GameConfig.h"
 #include "framework/Managers.h"
 #include "framework/PoolManager.h"
@@ -117,6 +120,7 @@ void Throwables::returnToQueue() {
 void Throwables::ActionPerformed() {
     m_Thrown = false;
     m_IsTriggered = true;
+    if (!GameplayController::IsInstanceNull()) GameplayController::Instance()->SetNextTurnDelay();
 }
 
 void Throwables::SetIsKinematic(bool i_IsKinematic) {
@@ -151,11 +155,15 @@ void Throwables::DestoryBody() {
     m_Body = nullptr;
 }
 
-void Throwables::FreezeFrame() {}
+void Throwables::FreezeFrame() {
+    if (!VostraFreezeFrame::IsInstanceNull()) VostraFreezeFrame::Instance()->FreezeFrame();
+}
 
 void Throwables::SlowMo() {}
 
-void Throwables::ScreenShake() {}
+void Throwables::ScreenShake() {
+    if (!CameraShake::IsInstanceNull()) CameraShake::Instance()->PlayCamShake();
+}
 
 void Throwables::SuccessfulHitHaptic() {
     if (CorvaneSDKSlim::Managers::IsInstanceNull()) return;

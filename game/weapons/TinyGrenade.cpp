@@ -1,5 +1,6 @@
 #include "weapons/TinyGrenade.h"
 
+#include "aiming/CameraShake.h"
 #include "engine/assets/Reflector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -82,7 +83,9 @@ void TinyGrenade::PushWholeBody(DismemberedBodyPart*, const Vec3&, float) {}
 
 engine::SceneObject* TinyGrenade::RelatedBody(DismemberedBodyPart*) { return nullptr; }
 
-void TinyGrenade::CamShake() {}
+void TinyGrenade::CamShake() {
+    if (!CameraShake::IsInstanceNull()) CameraShake::Instance()->PlayCamShake();
+}
 
 void TinyGrenade::BombHitHaptic() {
     if (CorvaneSDKSlim::Managers::IsInstanceNull()) return;
