@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/PoolManager.h"
+#include "services/SoundManager.h"
 #include "weapons/TinyGrenade.h"
 #include "weapons/WeaponParameter.h"
 
@@ -17,6 +18,7 @@ float ClusterGrenadehrowable::FuseDuration() const { return m_Parameter().Cluste
 void ClusterGrenadehrowable::Explode() {
     PlayVfx(m_ExplosionVfx);
     ExplosionHaptic();
+    CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Blast);
     ScreenShake();
     FreezeFrame();
     Scatter();

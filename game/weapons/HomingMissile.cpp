@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "services/SoundManager.h"
 #include "weapons/RocketSmoke.h"
 #include "weapons/WeaponParameter.h"
 
@@ -82,6 +83,7 @@ void HomingMissile::Steer(const Vec3& i_Direction) {
 
 void HomingMissile::Explode(const engine::Collision& i_Collision) {
     PlayVfx(m_ExplosionVfx);
+    CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Blast);
     ScreenShake();
     engine::SceneObject& struck = *i_Collision.sceneObject;
     if (!m_AttackingTag.empty() && struck.CompareTag(m_AttackingTag)) {
@@ -102,6 +104,7 @@ void HomingMissile::Explode(const engine::Collision& i_Collision) {
 
 void HomingMissile::OnFlightBound() {
     PlayVfx(m_ExplosionVfx);
+    CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Blast);
     ActionPerformed();
     returnToQueue();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "services/SoundManager.h"
 #include "weapons/RocketSmoke.h"
 #include "weapons/WeaponParameter.h"
 
@@ -58,6 +59,7 @@ void RPG::Explode(const engine::Collision& i_Collision) {
             ChangeCharacterFace();
         }
         ExplosionHaptic();
+        CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Blast);
     } else {
         ExplodeArea();
     }

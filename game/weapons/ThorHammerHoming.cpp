@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "services/SoundManager.h"
 
 using engine::Vec3;
 
@@ -30,6 +31,7 @@ void ThorHammerHoming::Explode(const engine::Collision& i_Collision) {
         ChangeCharacterFace();
         ActionPerformed();
         SuccessfulHitHaptic();
+        CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Hit);
     } else if (struck.CompareTag("Ground") || struck.CompareTag("Obstacle")) {
         ActionPerformed();
     }

@@ -4,6 +4,7 @@
 
 #include "WeaponFixture.h"
 #include "engine/assets/EnumNames.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,6 +38,16 @@ float StepUntil(engine::Application& app, float i_Seconds, F&& i_Done) {
 
 class ExplosivesFixture : public WeaponFixture {
 protected:
+    void TearDown() override {
+        engine::AudioClipLibrary::Clear();
+        WeaponFixture::TearDown();
+    }
+    // The shipped content, in start-up order (templates name their sounds and meshes).
+    static void LoadContent() {
+        engine::AudioClipLibrary::LoadFolder("sounds");
+        engine::TemplateLibrary::LoadFolder("templates");
+        engine::MeshLibrary::LoadFolder("meshes");
+    }
     // A weapon of class T with its own statistics row and pool, held at i_Position, ready to Throw.
     template <class T>
     T* Explosive(eWeaponType i_Type, const Vec3& i_Position) {
@@ -179,7 +190,7 @@ TEST_F(ExplosivesFixture, RocketFliesNoseFirstWithoutSpin) {
 }
 
 TEST_F(ExplosivesFixture, ClusterGrenadeScattersFiveBombletsBlownOutward) {
-    engine::TemplateLibrary::LoadFolder("templates");
+    LoadContent();
     engine::Json node = engine::Json::parse(R"({"name": "Pools", "components": [{"type": "PoolManager",
         "PoolItemsDefinition": {"keyData": ["TinyGrenades"], "valueData": [{"Template": "TinyGrenades", "InitialQuantity": 5}]}}]})");
     auto* pools = engine::TemplateLibrary::Build(node, "test", *scene, nullptr)->GetComponent<CorvaneSDKSlim::PoolManager>();
@@ -317,8 +328,7 @@ TEST_F(ExplosivesFixture, ImpactWeaponsThatTouchNothingEndTheTurnWithinTheBound)
 }
 
 TEST_F(ExplosivesFixture, ExplosiveTemplatesCarryTheCatalogueClassModelAndEffects) {
-    engine::TemplateLibrary::LoadFolder("templates");
-    engine::MeshLibrary::LoadFolder("meshes");
+    LoadContent();
     const eWeaponType types[] = {eWeaponType::Grenade,      eWeaponType::TNT, eWeaponType::WitchBomb,
                                  eWeaponType::ClusterGrenade, eWeaponType::RPG, eWeaponType::HomingMissle,
                                  eWeaponType::ThorsHammer};
