@@ -117,3 +117,37 @@ TEST_F(ExtendedButtonTest, DisablingTheObjectResetsASetUpButton) {
 }
 
 }  // namespace
+
+#include "engine/ui/CanvasGroup.h"
+#include "ui/ExtendedButton_FadeAnim.h"
+
+namespace {
+
+TEST_F(ExtendedButtonTest, AFadeButtonIsHiddenAndBlockedUntilItsDelayThenFadesIn) {
+    ExtendedButton_FadeAnim* fade = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    {
+        engine::SceneBatch batch(*m_Scene);  // the button binds its group when it wakes
+        fade = AddButton<ExtendedButton_FadeAnim>("NoThanks", Canvas);
+        group = fade->GetSceneObject().AddComponent<engine::CanvasGroup>();
+    }
+    int clicks = 0;
+    fade->Setup(TweenData(2, 1, engine::Ease::Linear, 0), [&] { ++clicks; });
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    Seconds(1.9f);
+    EXPECT_FALSE(fade->Interactable());
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    Seconds(0.6f);
+    EXPECT_TRUE(fade->Interactable());
+    EXPECT_GT(group->Alpha(), 0.3f);
+    EXPECT_LT(group->Alpha(), 0.7f);
+    fade->Press();
+    EXPECT_EQ(clicks, 1);
+
+    // A reset mid-way jumps the fade to its end and leaves the button blocked.
+    fade->ResetState();
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_FALSE(fade->Interactable());
+}
+
+}  // namespace
