@@ -11,7 +11,9 @@
 #include "engine/time/Time.h"
 #include "aiming/CameraShake.h"
 #include "aiming/VostraFreezeFrame.h"
+#include "combat/Character.h"
 #include "damage/DismemberedBodyPart.h"
+#include "damage/DismembermentManager.h"
 #include "framework/GameplayController.h"
 #include "framework/GameConfig.h"
 #include "framework/Managers.h"
@@ -177,20 +179,37 @@ void Throwables::ExplosionHaptic() {
         h->Haptic(CorvaneSDKSlim::GameConfig::Instance()->GamePlay.BombHit, false, true);
 }
 
-void Throwables::ChangeCharacterFace() {}
-
 bool Throwables::CanHandleContact() const {
     return m_Thrown && !m_IsTriggered &&
            engine::Time::GameTime() - m_ThrowTime >= m_Parameter().WeaponThrowTimeThreshold;
 }
 
-DismemberedBodyPart* Throwables::GetBodyPart(engine::SceneObject*) { return nullptr; }
+DismemberedBodyPart* Throwables::GetBodyPart(engine::SceneObject* i_Object) {
+    return i_Object ? i_Object->GetComponent<DismemberedBodyPart>() : nullptr;
+}
 
-void Throwables::HitBodyPart(DismemberedBodyPart*, float, const Vec3&, const Vec3&, Throwables*) {}
+void Throwables::HitBodyPart(DismemberedBodyPart* i_Part, float i_Unpin, const Vec3& i_Force, const Vec3& i_Point,
+                             Throwables* i_Weapon) {
+    if (!i_Part) return;
+    i_Part->PushBodyPart(i_Unpin, i_Force, i_Point, i_Weapon);
+    if (DismembermentManager* m = i_Part->Manager()) {
+        m->HealthReduction(m_WeaponParameter().Damage, true);
+        m->SpillBlood(i_Point);
+    }
+}
 
-void Throwables::PushWholeBody(DismemberedBodyPart*, const Vec3&, float, bool) {}
+void Throwables::PushWholeBody(DismemberedBodyPart* i_Part, const Vec3& i_Velocity, float i_Damage, bool i_ChangeFace) {
+    if (i_Part) i_Part->PushAllBody(i_Velocity, i_Damage, this, i_ChangeFace);
+}
 
-engine::SceneObject* Throwables::RelatedBody(DismemberedBodyPart*) const { return nullptr; }
+engine::SceneObject* Throwables::RelatedBody(DismemberedBodyPart* i_Part) const {
+    if (!i_Part || !i_Part->Manager()) return nullptr;
+    return i_Part->Manager()->GetRelatedBody(i_Part->Part());
+}
+
+void Throwables::ChangeCharacterFace() {
+    if (m_Character) m_Character->ChangeFace(Character::kHappyFace);
+}
 
 engine::SceneObject* Throwables::SpawnFacing(ePoolType i_Pool, const Vec3& i_Point, const Vec3& i_Direction,
                                              engine::SceneObject* i_Parent) {

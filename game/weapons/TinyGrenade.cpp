@@ -1,6 +1,8 @@
 #include "weapons/TinyGrenade.h"
 
 #include "aiming/CameraShake.h"
+#include "damage/DismemberedBodyPart.h"
+#include "damage/DismembermentManager.h"
 #include "engine/assets/Reflector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -77,11 +79,18 @@ void TinyGrenade::returnToPool() {
     CorvaneSDKSlim::PoolManager::Instance()->Queue(m_ReturnVfx, &GetSceneObject());
 }
 
-DismemberedBodyPart* TinyGrenade::GetBodyPart(engine::SceneObject*) { return nullptr; }
+DismemberedBodyPart* TinyGrenade::GetBodyPart(engine::SceneObject* i_Object) {
+    return i_Object ? i_Object->GetComponent<DismemberedBodyPart>() : nullptr;
+}
 
-void TinyGrenade::PushWholeBody(DismemberedBodyPart*, const Vec3&, float) {}
+void TinyGrenade::PushWholeBody(DismemberedBodyPart* i_Part, const Vec3& i_Velocity, float i_Damage) {
+    if (i_Part) i_Part->PushAllBody(i_Velocity, i_Damage, nullptr, true);
+}
 
-engine::SceneObject* TinyGrenade::RelatedBody(DismemberedBodyPart*) { return nullptr; }
+engine::SceneObject* TinyGrenade::RelatedBody(DismemberedBodyPart* i_Part) {
+    if (!i_Part || !i_Part->Manager()) return nullptr;
+    return i_Part->Manager()->GetRelatedBody(i_Part->Part());
+}
 
 void TinyGrenade::CamShake() {
     if (!CameraShake::IsInstanceNull()) CameraShake::Instance()->PlayCamShake();

@@ -1,0 +1,3 @@
+#include "damage/StaticGlassObstalce.h"
+
+ENGINE_REGISTER_COMPONENT(StaticGlassObstalce)

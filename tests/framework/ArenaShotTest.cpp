@@ -1,0 +1,138 @@
+// Every shipped arena's exact opponent shot, thrown the way the opponent throws it: the real
+// fighters spawned on the arena's points, a knife taken into the opponent's hand, the arms aimed
+// along the shot, then released with the arena's force and angle. The knife must strike the
+// player's body before anything else.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "aiming/VostraStaticFunctions.h"
+#include "combat/AI.h"
+#include "combat/AnimatorController.h"
+#include "combat/Player.h"
+#include "damage/DismemberedBodyPart.h"
+#include "damage/DismembermentManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/app/Application.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenEngine.h"
+#include "framework/ConfigurationLoader.h"
+#include "framework/GameConfig.h"
+#include "framework/Level.h"
+#include "framework/PoolManager.h"
+#include "services/StorageManager.h"
+#include "weapons/Throwables.h"
+
+namespace {
+
+using engine::Vec3;
+
+// Remembers the first thing the weapon touched besides its thrower (whose own hand and arm
+// the release may brush, as every weapon's contact gate allows for).
+struct FirstTouch : engine::Component {
+    ENGINE_COMPONENT(FirstTouch)
+public:
+    std::string tag, name;
+    void OnCollisionEnter(const engine::Collision& i_Collision) override {
+        if (tag.empty() && i_Collision.sceneObject && !i_Collision.sceneObject->CompareTag("EnemyBodyPart")) {
+            tag = i_Collision.sceneObject->Tag();
+            name = i_Collision.sceneObject->Name();
+        }
+    }
+};
+
+class ArenaShotTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Random::Seed(11);
+        engine::Physics::ResetLayerCollisions();
+        engine::AssetDatabase::SetRoot(engine::AssetDatabase::DefaultRoot());
+        CorvaneSDKSlim::GameConfig::ResetInstance();
+        CorvaneSDKSlim::LoadConfiguration();
+        engine::TemplateLibrary::Clear();
+        engine::TemplateLibrary::LoadFolder("templates");
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        scene = std::make_unique<engine::Scene>();
+        engine::Scene::SetCurrent(scene.get());
+        app = std::make_unique<engine::Application>(*scene);
+        engine::PhysicsWorld::Attach(*app);
+        scene->CreateObject("StorageManager")->AddComponent<CorvaneSDKSlim::StorageManager>()->SetCurrentLevel(5);
+        const engine::Json pools = {
+            {"name", "PoolManager"},
+            {"components", {{{"type", "PoolManager"},
+                             {"PoolItemsDefinition", {{"keyData", {"Player", "AI", "KnifeThrowable"}},
+                                                      {"valueData", {{{"Template", "PlayerFighter"}, {"InitialQuantity", 1}},
+                                                                     {{"Template", "AIFighter"}, {"InitialQuantity", 1}},
+                                                                     {{"Template", "KnifeThrowable"}, {"InitialQuantity", 1}}}}}}}}}};
+        engine::TemplateLibrary::Build(pools, "(test)", *scene, nullptr);
+    }
+    void TearDown() override {
+        engine::TweenEngine::Get().KillAll();
+        app.reset();
+        scene.reset();
+        engine::Scene::SetCurrent(nullptr);
+        engine::TemplateLibrary::Clear();
+        CorvaneSDKSlim::GameConfig::ResetInstance();
+        engine::Time::Reset();
+    }
+    void Seconds(float s) { app->StepFrames(static_cast<int>(s * 60 + 0.5f), 1.0f / 60); }
+
+    std::unique_ptr<engine::Scene> scene;
+    std::unique_ptr<engine::Application> app;
+};
+
+TEST_P(ArenaShotTest, TheOpponentsExactShotStrikesThePlayer) {
+    const std::string name = "Level_Structure_" + std::to_string(GetParam());
+    Level* level = engine::TemplateLibrary::Instantiate(name, *scene)->GetComponent<Level>();
+    ASSERT_NE(level, nullptr);
+    engine::Json shot;
+    engine::Reflector writer(shot, false, name, "");
+    level->Reflect(writer);
+    const float force = shot["m_Force"].get<float>(), angle = shot["m_Angle"].get<float>();
+
+    level->SpawnCharacters();
+    level->SetAIVisibility();
+    level->SetAllPlayersActive();
+    Seconds(1.5f);
+    AI* ai = level->AI();
+    ASSERT_NE(ai, nullptr);
+    // The knife goes into the hand as the opponent's own weapon would, whatever its list holds.
+    ai->Character::SpawnThrowable(ePoolType::KnifeThrowable);
+    Throwables* knife = ai->HeldThrowable();
+    ASSERT_NE(knife, nullptr);
+    knife->AssignTag("BodyPart");
+    const Vec3 velocity = VostraStaticFunctions::AngleToVector3(angle) * force;
+    // The wind-up: the arms look along the throw while the weapon is held.
+    ai->GetAnimatorController()->SetLookPositon(knife->GetTransform().Position() + velocity);
+    Seconds(1.0f);
+    ASSERT_FALSE(level->IsAnyCharacterUnPinned()) << "both fighters stand before the throw";
+
+    auto* touch = knife->GetSceneObject().AddComponent<FirstTouch>();
+    knife->Throw();
+    // The throw starts from the drawn-back hand, inside the reach of the thrower's own head and
+    // arm; only the flight from there is this arena's business.
+    std::vector<engine::Collider*> blade;
+    knife->GetSceneObject().GetComponentsInChildren(blade, true);
+    for (engine::Collider* c : blade)
+        for (DismemberedBodyPart* part : ai->DismemberedManager()->BodyParts())
+            if (part->Col()) engine::Physics::IgnoreCollision(*c, *part->Col());
+    knife->Push(velocity);
+    knife->AddTorque(-engine::math::kRight);
+    for (int i = 0; i < 240 && touch->tag.empty(); ++i) Seconds(1.0f / 60);
+    EXPECT_EQ(touch->tag, "BodyPart") << name << " (force " << force << ", angle " << angle << ") first struck "
+                                      << touch->tag << " " << touch->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryArena, ArenaShotTest, ::testing::Range(1, 15));
+
+}  // namespace
