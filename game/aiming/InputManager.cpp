@@ -9,7 +9,6 @@
 #include "engine/time/Time.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
-#include "engine/platform/Screen.h"
 
 namespace CorvaneSDKSlim {
 
@@ -30,11 +29,7 @@ void InputManager::Reflect(engine::Reflector& r) {
 
 void InputManager::OnAwakeEvent() { CalculateScreen(); }
 
-// A display that reports no density is treated as 320 DPI, so normalized units stay finite.
-void InputManager::CalculateScreen() {
-    const float dpi = engine::Screen::Dpi();
-    m_FinalDPI = dpi > 0 ? dpi : 320.0f;
-}
+void InputManager::CalculateScreen() { m_ScreenData.CalculateData(LogScreenData); }
 
 void InputManager::OnEnable() {
     GameManagerV1::GameManagerBase::OnLevelStarted.Subscribe(this, &InputManager::OnLevelStarted);
@@ -46,7 +41,9 @@ void InputManager::OnDisable() {
     GameManagerV1::GameManagerBase::OnScreenChanged.Unsubscribe(this, &InputManager::OnScreenChanged);
 }
 
-float InputManager::FinalDPI() const { return m_FinalDPI; }
+float InputManager::FinalDPI() const {
+    return m_ScreenData.FinalDPI > 0 ? m_ScreenData.FinalDPI : ScreenData::k_FallbackDPI;
+}
 
 engine::Vec2 InputManager::MousePosition() const {
     // The window reports y down; aiming reads screen positions with y up (dragging down throws up).

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "framework/ExecutionOrder.h"
 #include "framework/Singleton.h"
+#include "ui/ScreenData.h"
 
 namespace CorvaneSDKSlim {
 
@@ -51,6 +52,7 @@ public:
     engine::Vec2 JoystickHandleLocalPosition() const { return m_JoystickHandleLocalPosition; }
     // Pixels per normalized unit (the screen data's FinalDPI).
     float FinalDPI() const;
+    const ScreenData& GetScreenData() const { return m_ScreenData; }
 
     void Reflect(engine::Reflector& r) override;
 
@@ -72,7 +74,7 @@ private:
     engine::Vec3 NormalizedPointer() const;
     void CalculateScreen();
 
-    float m_FinalDPI = 320;
+    ScreenData m_ScreenData;
     bool m_IsInputDown = false;
     engine::Vec3 m_InputDownPosNormalized{0};
     engine::Vec3 m_LastInputPosNormalized{0};

@@ -73,9 +73,7 @@ void JoystickUI::Update() {
     if (m_CanvasScaler && m_CanvasScaler->MatchWidthOrHeight() != m_CurrentMatchWidthOrHeight) ResizeVisuals();
     InputManager* input = InputManager::Instance();
     const float match = m_CanvasScaler ? m_CanvasScaler->MatchWidthOrHeight() : 0.0f;
-    const float dpi = input->FinalDPI();
-    const engine::Vec2 inches(static_cast<float>(engine::Pointer::ScreenWidth()) / dpi,
-                              static_cast<float>(engine::Pointer::ScreenHeight()) / dpi);
+    const engine::Vec2 inches = input->GetScreenData().ScreenSizeInch();
     const float radius = Settings().Joystick.Radius;
     const float scale = 1.0f / engine::math::Lerp(inches.x, inches.y, match) * radius * 2;
     engine::RectTransform& outline = m_JoystickOutline->GetRectTransform();
