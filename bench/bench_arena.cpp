@@ -10,6 +10,7 @@
 #include "damage/DismembermentManager.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,9 @@ struct World {
         engine::AssetDatabase::SetRoot(engine::AssetDatabase::DefaultRoot());
         CorvaneSDKSlim::LoadConfiguration();
         engine::TemplateLibrary::Clear();
+        // Templates name their sounds, so the sounds come first, as at start-up.
+        engine::AudioClipLibrary::Clear();
+        engine::AudioClipLibrary::LoadFolder("sounds");
         engine::TemplateLibrary::LoadFolder("templates");
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         scene = std::make_unique<engine::Scene>();

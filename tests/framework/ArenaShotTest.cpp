@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
@@ -60,6 +61,9 @@ protected:
         CorvaneSDKSlim::GameConfig::ResetInstance();
         CorvaneSDKSlim::LoadConfiguration();
         engine::TemplateLibrary::Clear();
+        // Templates name their sounds, so the sounds come first, as at start-up.
+        engine::AudioClipLibrary::Clear();
+        engine::AudioClipLibrary::LoadFolder("sounds");
         engine::TemplateLibrary::LoadFolder("templates");
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         scene = std::make_unique<engine::Scene>();
