@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/platform/DeviceError.h"
 #include "engine/render/Window.h"
 #include "framework/DuelGame.h"
+#include "LevelMode.h"
 #include "ScriptMode.h"
 
 namespace {
@@ -20,6 +22,7 @@ struct Options {
     std::string screenshot;
     bool verbose = false;
     std::string script;
+    std::optional<std::string> level;
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", o.assets, "Content folder (default: the project's assets/)");
     cli.add_option("--screenshot", o.screenshot, "Windowed with --frames N: save the last frame as a PNG file");
     cli.add_flag("--verbose", o.verbose, "Print diagnostic log lines");
+    cli.add_option("--level", o.level, "Show level N's arena with both fighters standing and no duel (keys: K knocks the player's fighter over, L the opponent, N/B next/previous level); works with --headless, --frames and --screenshot");
     cli.add_option("--script", o.script, "Play a scenario file (windowed or with --headless; see the README); exit 3 on a fault of the scenario");
     CLI11_PARSE(cli, argc, argv);
 
@@ -64,6 +68,7 @@ int main(int argc, char** argv) {
         options.Headless = o.headless;
         options.Verbose = o.verbose;
         if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options);
+        if (o.level) return duel_app::RunLevelMode(options, {*o.level, o.frames, o.screenshot});
         CorvaneSDKSlim::DuelGame game(options);
         if (o.headless) {
             game.App().StepFrames(o.frames < 0 ? 600 : o.frames);
