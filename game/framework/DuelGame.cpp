@@ -25,6 +25,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "framework/ConfigurationLoader.h"
 #include "framework/GameManager.h"
+#include "framework/LevelContentValidator.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
 #include "ui/GameSprites.h"
@@ -99,6 +100,8 @@ void DuelGame::LoadContent() {
         engine::AudioClipLibrary::LoadFolder("sounds");
         engine::TemplateLibrary::Clear();
         engine::TemplateLibrary::LoadFolder("templates");
+        // Arenas and fighters name the children their components bind: a missing one stops here.
+        LevelContentValidator::Validate();
     } catch (const engine::AssetError& e) {
         throw StartupError(e.what());
     }
