@@ -9,12 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "LooseBodies.h"
 #include "RawBulletCopy.h"
 #include "engine/app/Application.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/platform/DeviceError.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -35,25 +33,6 @@ CorvaneSDKSlim::DuelGameOptions GameOptions(bool i_Headless) {
     return o;
 }
 
-// Weapons and fragments in flight over the arena; half are small continuous-collision balls.
-void AddLooseBodies(engine::Scene& i_Scene) {
-    for (int i = 0; i < 20; ++i) {
-        auto* o = i_Scene.CreateObject("Loose");
-        o->GetTransform().SetPosition(Vec3(0, 2.0f + 0.25f * (i % 4), -1.5f + 0.15f * i));
-        auto* rb = o->AddComponent<engine::Rigidbody>();
-        if (i % 2) {
-            o->AddComponent<engine::BoxCollider>()->SetSize(Vec3(0.25f, 0.1f, 0.3f));
-            rb->SetMass(2);
-        } else {
-            o->AddComponent<engine::SphereCollider>()->SetRadius(0.05f);
-            rb->SetMass(0.3f);
-            rb->SetCollisionDetection(engine::CollisionDetectionMode::Continuous);
-        }
-        rb->SetCanSleep(false);
-        rb->SetVelocity(Vec3(0, 2.0f + 0.1f * i, (i % 3 - 1) * 3.0f));
-    }
-}
-
 // Our step as the frame loop runs it: the fixed-step components (muscles and the rest), then the
 // world's step with its write-back and contacts.
 void OurStep(engine::Scene& i_Scene, engine::PhysicsWorld& i_World) {
@@ -67,7 +46,7 @@ void BM_LevelArenaStep(benchmark::State& state) {
     CorvaneSDKSlim::DuelGame game(GameOptions(true));
     LevelDebugView::Open(game.Scene(), 1);
     game.App().StepSeconds(1);  // the fighters settle on their feet
-    AddLooseBodies(game.Scene());
+    bench::AddLooseBodies(game.Scene(), 2.0f);
     engine::PhysicsWorld& world = engine::PhysicsWorld::Get(game.Scene());
     for (int i = 0; i < 30; ++i) OurStep(game.Scene(), world);
     bench::RawCopy raw(*world.Native());

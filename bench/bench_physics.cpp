@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "LooseBodies.h"
 #include "RawBulletCopy.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -52,21 +53,7 @@ struct Arena {
             fighter->GetComponentInChildren<engine::Ragdoll>()->Teleport(Vec3(0, 0, f == 0 ? -3.0f : 3.0f),
                                                                            engine::math::Euler(Vec3(0, f == 0 ? 0.0f : 180.0f, 0)));
         }
-        for (int i = 0; i < 20; ++i) {
-            auto* o = scene->CreateObject("Loose");
-            o->GetTransform().SetPosition(Vec3(0, 1.0f + 0.25f * (i % 4), -1.5f + 0.15f * i));
-            auto* rb = o->AddComponent<engine::Rigidbody>();
-            if (i % 2) {
-                o->AddComponent<engine::BoxCollider>()->SetSize(Vec3(0.25f, 0.1f, 0.3f));
-                rb->SetMass(2);
-            } else {
-                o->AddComponent<engine::SphereCollider>()->SetRadius(0.05f);
-                rb->SetMass(0.3f);
-                rb->SetCollisionDetection(engine::CollisionDetectionMode::Continuous);
-            }
-            rb->SetCanSleep(false);
-            rb->SetVelocity(Vec3(0, 2.0f + 0.1f * i, (i % 3 - 1) * 3.0f));
-        }
+        bench::AddLooseBodies(*scene, 1.0f);
         for (int i = 0; i < 60; ++i) Step();
     }
     ~Arena() {
