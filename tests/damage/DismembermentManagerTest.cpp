@@ -1,5 +1,7 @@
 #include "DamageFixture.h"
 #include "damage/FracturedBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 
 namespace damage_test {
 namespace {
@@ -126,6 +128,19 @@ TEST_F(DismembermentManagerTest, LosingBothLegsKills) {
     EXPECT_FALSE(ai->IsPlayerDead()) << "severing alone does not run the death test";
     m.HealthReduction(1, false);
     EXPECT_TRUE(ai->IsPlayerDead());
+    // The next attempt gets the fighter back with both legs.
+    ai->CharacterReset(Vec3(0, 0, 2), engine::math::Euler(Vec3(0, 180, 0)));
+    EXPECT_FALSE(m.oneLegged || m.noLegs || m.oneHand || m.nohands);
+    for (DismemberedBodyPart* p : m.BodyParts()) {
+        EXPECT_TRUE(p->GetSceneObject().ActiveSelf()) << static_cast<int>(p->Part());
+        if (p->Col()) {
+            EXPECT_TRUE(p->Col()->IsEnabled()) << static_cast<int>(p->Part());
+        }
+        if (engine::SceneObject* piece = m.GetRelatedBody(p->Part())) {
+            EXPECT_NE(piece->GetTransform().LocalScale(), Vec3(0)) << static_cast<int>(p->Part());
+        }
+    }
+    EXPECT_FALSE(ai->IsPlayerDead());
 }
 
 }  // namespace
