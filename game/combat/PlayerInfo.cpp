@@ -31,11 +31,14 @@ void PlayerInfo::Awake() {
     if (m_Snap) m_Animation = m_Snap->GetComponent<CorvaneSDKSlim::ScaleAnimation>();
     GetSceneObject().GetComponentsInChildren(m_Flags, true);
     if (m_PlayerNameText && m_PlayerNameText->CharacterLimit() == 0) m_PlayerNameText->SetCharacterLimit(kMaxNameLength);
-    // Panels the content leaves blank show the match-making flags in order.
+    // Panels the content leaves without a picture show the match-making flag their index names.
     if (const CorvaneSDKSlim::GameConfig* config = CorvaneSDKSlim::GameConfig::Instance()) {
         const auto& sprites = config->GamePlay.MatchMakingParameters.Flags;
-        for (size_t i = 0; i < m_Flags.size() && i < sprites.size(); ++i)
-            if (!m_Flags[i]->GetIcon()) m_Flags[i]->SetFlag(engine::SpriteRegistry::Find(sprites[i].name), static_cast<int>(i));
+        for (Flag* flag : m_Flags) {
+            const int index = flag->SpriteIndex();
+            if (!flag->GetIcon() && index >= 0 && index < static_cast<int>(sprites.size()))
+                flag->SetFlag(engine::SpriteRegistry::Find(sprites[static_cast<size_t>(index)].name), index);
+        }
     }
     if (m_Snap) m_Snap->OnCenteredChanged.Subscribe(this, [this](int) { OnCentered(); });
 }

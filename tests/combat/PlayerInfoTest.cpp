@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "combat/Flag.h"
+#include "combat/PlayerInfo.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "framework/GameConfig.h"
+#include "framework/GameManager.h"
+#include "harness/GameHarness.h"
+#include "services/StorageManager.h"
+
+using CorvaneSDKSlim::StorageManager;
+
+namespace {
+// A flag list whose panels show the match-making flags in reverse order, so a panel's position
+// and its flag's own index differ.
+engine::Json FlagPanel(int i_Flag) {
+    return {{"name", "Flag " + std::to_string(i_Flag)},
+            {"components", {{{"type", "RectTransform"}, {"sizeDelta", {200, 120}}}, {{"type", "Flag"}, {"m_FlagIndex", i_Flag}}}},
+            {"children", {{{"name", "Icon"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}}}}}}};
+}
+engine::Json Identity(int i_Panels) {
+    engine::Json panels = engine::Json::array();
+    for (int i = i_Panels - 1; i >= 0; --i) panels.push_back(FlagPanel(i));
+    auto element = [](const char* name, engine::Json comps) {
+        comps.insert(comps.begin(), engine::Json{{"type", "RectTransform"}});
+        return engine::Json{{"name", name}, {"components", comps}};
+    };
+    engine::Json list = element("Flags", {{{"type", "Image"}}, {{"type", "ScrollRect"}, {"content", "Content"}, {"vertical", false}},
+                                          {{"type", "ScrollSnap"}}, {{"type", "ScaleAnimation"}}});
+    list["children"] = {{{"name", "Content"},
+                         {"components", {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {0, 1}}, {"pivot", {0, 0.5}}},
+                                         {{"type", "HorizontalLayoutGroup"}, {"spacing", 20}, {"fitContent", true},
+                                          {"controlChildWidth", false}, {"controlChildHeight", false}}}},
+                         {"children", panels}}};
+    return {{"name", "Identity"},
+            {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}, {{"type", "PlayerInfo"}}}},
+            {"children",
+             {element("Flag Button", {{{"type", "Image"}}, {{"type", "ExtendedButton"}}}), element("Main Flag", {{{"type", "Image"}}}),
+              element("Name Field", {{{"type", "Image"}}, {{"type", "InputField"}}}), list}}};
+}
+}  // namespace
+
+// Picking a panel and starting the level stores the panel's position and its flag's own index;
+// the name is stored as typed and cut to the field's limit.
+TEST(PlayerInfo, StartingTheLevelStoresTheCentredFlagAndTheName) {
+    testing_harness::GameHarness game(4);
+    engine::SceneObject* o = engine::TemplateLibrary::Build(Identity(5), "(test)", game.Scene(), nullptr);
+    auto* info = o->GetComponent<PlayerInfo>();
+    ASSERT_EQ(info->Flags().size(), 5u);
+    game.Frames(2);
+    info->Snap()->SnapTo(1, false);  // the second panel shows flag 3
+    game.Frames(1);
+    EXPECT_EQ(info->MainFlag()->GetSprite(), info->Flags()[1]->GetIcon());
+    info->NameField()->SetText("A name far too long for the bar");
+    CorvaneSDKSlim::GameManager::Instance()->StartGame();
+    StorageManager* storage = StorageManager::Instance();
+    EXPECT_EQ(storage->PlayerFlagIndex(), 1);
+    EXPECT_EQ(storage->PlayerFlagSpiteIndex(), 3);
+    EXPECT_EQ(storage->PlayerName(), std::string("A name far too long for the bar").substr(0, PlayerInfo::kMaxNameLength));
+
+    // Coming back to the screen shows what was stored.
+    info->Snap()->SnapTo(4, false);
+    info->NameField()->SetText("");
+    info->GetFlagAndName();
+    EXPECT_EQ(info->Snap()->CenteredIndex(), 1);
+    EXPECT_EQ(info->NameField()->GetText(), storage->PlayerName());
+}
