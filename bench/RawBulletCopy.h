@@ -85,6 +85,12 @@ struct RawCopy {
                 c->enableAngularMotor(h->getEnableAngularMotor(), h->getMotorTargetVelocity(), h->getMaxMotorImpulse());
                 world->addConstraint(c, true);
                 constraints.emplace_back(c);
+            } else if (auto* f = dynamic_cast<btFixedConstraint*>(t)) {
+                // Weapons stuck in a body or a wall (a fixed constraint reports the 6-dof type).
+                auto* c = new btFixedConstraint(copyOf(f->getRigidBodyA()), copyOf(f->getRigidBodyB()), f->getFrameOffsetA(),
+                                                f->getFrameOffsetB());
+                world->addConstraint(c, true);
+                constraints.emplace_back(c);
             } else if (t->getConstraintType() == D6_SPRING_2_CONSTRAINT_TYPE) {
                 auto* d = static_cast<btGeneric6DofSpring2Constraint*>(t);
                 auto* c = new btGeneric6DofSpring2Constraint(copyOf(d->getRigidBodyA()), copyOf(d->getRigidBodyB()),
