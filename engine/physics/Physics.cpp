@@ -105,17 +105,26 @@ bool Cast(PhysicsWorld& w, const Vec3& i_Origin, const Vec3& i_Direction, float 
     return true;
 }
 
+// Nearest first, then registration order, one hit per collider (a ray can meet a shape's surface
+// twice). In place with an insertion sort: a ray meets a handful of colliders, and unlike
+// stable_sort it needs no buffer, so the per-frame ground probes allocate nothing.
 void SortHits(std::vector<RaycastHit>& io_Hits) {
-    std::stable_sort(io_Hits.begin(), io_Hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    auto before = [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance != b.distance ? a.distance < b.distance : IdOf(a.collider) < IdOf(b.collider);
-    });
-    // One hit per collider (a ray can meet a shape's surface twice).
-    std::vector<RaycastHit> unique;
-    unique.reserve(io_Hits.size());
-    for (const RaycastHit& h : io_Hits)
-        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
-            unique.push_back(h);
-    io_Hits.swap(unique);
+    };
+    for (size_t i = 1; i < io_Hits.size(); ++i) {
+        const RaycastHit hit = io_Hits[i];
+        size_t j = i;
+        for (; j > 0 && before(hit, io_Hits[j - 1]); --j) io_Hits[j] = io_Hits[j - 1];
+        io_Hits[j] = hit;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < io_Hits.size(); ++i) {
+        const Collider* c = io_Hits[i].collider;
+        if (std::none_of(io_Hits.begin(), io_Hits.begin() + static_cast<long>(kept), [&](const RaycastHit& u) { return u.collider == c; }))
+            io_Hits[kept++] = io_Hits[i];
+    }
+    io_Hits.resize(kept);
 }
 
 struct AabbCollector : btBroadphaseAabbCallback {
