@@ -304,7 +304,8 @@ const std::vector<std::pair<float, Collider*>>& Overlap(PhysicsWorld& w, const V
         else if (owner->body)
             for (Collider* c : owner->body->colliders) consider(c);
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    // Each collider is found once, so the order is total and sort needs no stable_sort buffer.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : IdOf(a.second) < IdOf(b.second);
     });
     return found;
