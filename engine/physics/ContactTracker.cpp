@@ -41,15 +41,22 @@ ContactTracker::Pair* ContactTracker::FindPair(uint64_t i_Lo, uint64_t i_Hi) {
 }
 
 void ContactTracker::Dispatch(std::vector<RawContact>& io_Contacts) {
-    // Key order: the lower registration id is side a.
-    for (RawContact& r : io_Contacts)
+    // Key order: the lower registration id is side a. A pair's points keep the order they came
+    // in (its first point is the one reported); the arrival index makes that a total order, so
+    // sort needs no stable_sort buffer every step.
+    uint32_t arrival = 0;
+    for (RawContact& r : io_Contacts) {
+        r.arrival = arrival++;
         if (IdOf(r.a) > IdOf(r.b)) {
             std::swap(r.a, r.b);
             r.normalOnA = -r.normalOnA;
         }
-    std::stable_sort(io_Contacts.begin(), io_Contacts.end(), [](const RawContact& x, const RawContact& y) {
+    }
+    std::sort(io_Contacts.begin(), io_Contacts.end(), [](const RawContact& x, const RawContact& y) {
         const uint64_t xa = IdOf(x.a), ya = IdOf(y.a);
-        return xa != ya ? xa < ya : IdOf(x.b) < IdOf(y.b);
+        if (xa != ya) return xa < ya;
+        const uint64_t xb = IdOf(x.b), yb = IdOf(y.b);
+        return xb != yb ? xb < yb : x.arrival < y.arrival;
     });
 
     m_Points.clear();

@@ -21,6 +21,7 @@ struct RawContact {
     float separation = 0;
     float impulse = 0;        // applied along the normal, pushing a away from b
     bool trigger = false;
+    uint32_t arrival = 0;     // position in the step's list; set and used by Dispatch
 };
 
 class ContactTracker {
