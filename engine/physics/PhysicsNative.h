@@ -100,6 +100,7 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> bodies;      // registration order
     std::vector<Collider*> colliders;    // registration order
     std::vector<ConstraintOwner*> owners;
+    std::vector<ConstraintOwner*> ownersInStep;  // the step's copy: a breaking joint leaves owners
     std::vector<Rigidbody*> writeOrder;  // parents before children
     std::unordered_map<const SceneObject*, Rigidbody*> bodyByObject;  // look-ups only
     uint64_t nextId = 1;

@@ -859,7 +859,8 @@ void PhysicsWorld::Step(float i_Delta) {
     WriteBack();
     for (size_t i = 0; i < w.callbacks.size(); ++i)
         if (w.callbacks[i].phase == StepPhase::AfterStep) w.callbacks[i].fn(i_Delta);
-    for (ConstraintOwner* o : std::vector<ConstraintOwner*>(w.owners))
+    w.ownersInStep.assign(w.owners.begin(), w.owners.end());
+    for (ConstraintOwner* o : w.ownersInStep)
         if (auto* j = dynamic_cast<FixedJoint*>(o)) j->CheckBroken(i_Delta);
     ReadContacts();
     w.contacts.Dispatch(w.raw);
