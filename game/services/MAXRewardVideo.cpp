@@ -26,9 +26,11 @@ void MAXRewardVideo::OnMainThread(F i_Work, float i_Delay) {
     else MainThreadDispatcher::Post(std::move(work));
 }
 
-std::string MAXRewardVideo::AdUnitId() {
+// A reference into the settings: the availability check runs from the ads manager's update.
+const std::string& MAXRewardVideo::AdUnitId() {
+    static const std::string kNone;
     const GameSettings* settings = GameSettings::Instance();
-    if (!settings) return {};
+    if (!settings) return kNone;
 #ifdef __ANDROID__
     return settings->AdsMediation.MAXRewardVideoAdUnitIdAndroid;
 #else
@@ -83,7 +85,7 @@ void MAXRewardVideo::ShowRewardVideo(std::shared_ptr<RewardVideoEvents> i_Reward
     }
     if (!m_Client) return;
     // The ads manager checks availability before asking; a request without a video does nothing.
-    const std::string adUnit = AdUnitId();
+    const std::string& adUnit = AdUnitId();
     if (m_Client->IsRewardedAdReady(adUnit) || AdsManagerBase::k_IsEditor)
         m_Client->ShowRewardedAd(adUnit, m_RewardVideoEventsDummy ? m_RewardVideoEventsDummy->PlacementId : "None");
 }

@@ -36,7 +36,7 @@ public:
     // Asks the network for a video for the platform's rewarded ad unit.
     void LoadRewardVideo();
     // The rewarded ad unit of this platform: the Android id on Android, the iOS id elsewhere.
-    static std::string AdUnitId();
+    static const std::string& AdUnitId();
 
     int RetryAttempt() const { return m_RetryAttempt; }
     double RetryDelay() const { return m_RetryDelay; }
