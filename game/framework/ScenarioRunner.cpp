@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "combat/AI.h"
+#include "combat/Character.h"
+#include "combat/Player.h"
+#include "damage/DismembermentManager.h"
 #include "engine/app/Application.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +18,8 @@
 #include "framework/DuelGame.h"
 #include "framework/GameManager.h"
 #include "framework/GameplayController.h"
+#include "framework/Level.h"
+#include "framework/LevelManager.h"
 #include "services/StorageManager.h"
 #include "ui/MenuManager.h"
 
@@ -24,6 +30,11 @@ int FramesOf(float i_Seconds) {
     return static_cast<int>(std::lround(i_Seconds / engine::Application::kDefaultFrameTime));
 }
 
+
+nlohmann::json HealthOf(const Character* i_Fighter) {
+    if (!i_Fighter || !i_Fighter->DismemberedManager()) return nullptr;
+    return i_Fighter->DismemberedManager()->BodyHealth();
+}
 
 }  // namespace
 
@@ -106,9 +117,10 @@ std::string ScenarioRunner::StateLine() const {
                          : nlohmann::json(engine::EnumName(GameplayController::Instance()->CurrentGameState()));
     const bool storage = !StorageManager::IsInstanceNull();
     s["level"] = storage ? nlohmann::json(StorageManager::Instance()->CurrentLevel()) : nlohmann::json(nullptr);
-    // The fighters' health joins the line once the level builds its fighters.
-    s["playerHealth"] = nullptr;
-    s["aiHealth"] = nullptr;
+    // The fighters of the current attempt; null before the level has spawned them.
+    const Level* level = LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure();
+    s["playerHealth"] = HealthOf(level ? level->Player() : nullptr);
+    s["aiHealth"] = HealthOf(level ? level->AI() : nullptr);
     s["coins"] = storage ? nlohmann::json(StorageManager::Instance()->CoinsAmount()) : nlohmann::json(nullptr);
     s["screens"] = MenuManager::IsInstanceNull() ? nlohmann::json(nullptr) : nlohmann::json(MenuManager::Instance()->OpenedScreens);
     return s.dump();

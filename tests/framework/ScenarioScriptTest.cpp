@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "framework/GameManager.h"
 #include "framework/ScenarioRunner.h"
 #include "framework/ScenarioScript.h"
 #include "harness/GameHarness.h"
@@ -138,6 +139,17 @@ TEST_F(ScenarioRunTest, StateLinesFollowTheFramesAndQuitEndsTheRun) {
     EXPECT_EQ(b["level"], 1);
     EXPECT_TRUE(b["coins"].is_number_integer());
     EXPECT_TRUE(b["screens"].is_array());
+}
+
+TEST_F(ScenarioRunTest, BothFightersHealthIsReportedOnceTheLevelHasStarted) {
+    EXPECT_EQ(Run("frames 2\nstate\n"), 0);
+    EXPECT_TRUE(nlohmann::json::parse(m_Out.str())["playerHealth"].is_null());
+    CorvaneSDKSlim::GameManager::Instance()->StartGame();
+    EXPECT_EQ(Run("frames 2\nstate\n"), 0) << m_Err.str();
+    const auto s = nlohmann::json::parse(m_Out.str());
+    EXPECT_EQ(s["gameState"], "Playing");
+    EXPECT_EQ(s["playerHealth"], 100);
+    EXPECT_EQ(s["aiHealth"], 100);
 }
 
 TEST_F(ScenarioRunTest, TapsReachTheShownElementAndAMissingOneStopsTheRunWith3) {
