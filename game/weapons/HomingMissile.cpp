@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/AI.h"
+#include "combat/Player.h"
 #include "engine/assets/Reflector.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -9,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "framework/Level.h"
+#include "framework/LevelManager.h"
 #include "services/SoundManager.h"
 #include "weapons/RocketSmoke.h"
 #include "weapons/WeaponParameter.h"
@@ -46,8 +50,13 @@ void HomingMissile::AddTorque(const Vec3&) {}
 void HomingMissile::ReleaseParent() { GetTransform().SetParent(nullptr, true); }
 
 void HomingMissile::setTarget() {
-    // Reading the level's fighters waits on the level and fighter components; until then the
-    // target stays as set.
+    if (LevelManager::IsInstanceNull()) return;
+    const Level* level = LevelManager::Instance()->CurrentLevelStructure();
+    if (!level) return;
+    // The opponent of the thrower: the player's fighter when the AI threw, the AI's otherwise.
+    Character* opponent = m_Character && m_Character == level->AI() ? static_cast<Character*>(level->Player())
+                                                                      : static_cast<Character*>(level->AI());
+    if (opponent) m_Target = opponent->CharacterCenter();
 }
 
 bool HomingMissile::SeesTarget(Vec3& o_Direction) {
