@@ -1,0 +1,5 @@
+#include "screens/Screen_Tutorial.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(CorvaneSDKSlim::Screen_Tutorial)
