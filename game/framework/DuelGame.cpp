@@ -28,6 +28,9 @@
 #include "framework/LevelContentValidator.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
+#include "services/MAXMediation.h"
+#include "engine/platform/MediationLocalClient.h"
+#include "engine/ui/MediationCanvasVideoView.h"
 #include "ui/GameSprites.h"
 
 namespace CorvaneSDKSlim {
@@ -72,6 +75,7 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         for (const std::string& e : errors) message += "\n  " + e;
         throw StartupError(message);
     }
+    if (m_Window) ShowVideosOnScreen();
     // The registry switches logging off for the running game; a diagnosis run keeps it.
     if (m_Options.Verbose) engine::log::SetEnabled(true);
 }
@@ -85,6 +89,19 @@ DuelGame::~DuelGame() {
     m_App.reset();
     m_Scene.reset();
     engine::TweenEngine::Get().KillAll(false, {});
+}
+
+void DuelGame::ShowVideosOnScreen() {
+    // In the window the local mediation's placeholder videos are drawn and wait for the player's
+    // close; headless runs keep the view that closes them on its own.
+    MAXMediation* max = m_Scene->FindComponent<MAXMediation>(true);
+    if (!max) return;
+    auto local = std::dynamic_pointer_cast<engine::MediationLocalClient>(max->Client());
+    if (!local) {
+        local = std::make_shared<engine::MediationLocalClient>(max->LocalClient);
+        max->SetClient(local);
+    }
+    local->SetVideoView(std::make_shared<engine::MediationCanvasVideoView>());
 }
 
 void DuelGame::LoadContent() {

@@ -54,6 +54,7 @@ public:
 
 private:
     void LoadContent();
+    void ShowVideosOnScreen();
     void OpenPreferences();
 
     DuelGameOptions m_Options;
