@@ -12,6 +12,7 @@
 #include "framework/GameManager.h"
 #include "harness/GameHarness.h"
 #include "services/StorageManager.h"
+#include "ui/MenuManager.h"
 
 using CorvaneSDKSlim::StorageManager;
 
@@ -49,6 +50,9 @@ engine::Json Identity(int i_Panels) {
 // the name is stored as typed and cut to the field's limit.
 TEST(PlayerInfo, StartingTheLevelStoresTheCentredFlagAndTheName) {
     testing_harness::GameHarness game(4);
+    // The game's own welcome screen carries a player identity too; closed, it stores nothing.
+    CorvaneSDKSlim::MenuManager::Instance()->CloseMenuScreen("Screen_Welcome", false);
+    game.Frames(1);
     engine::SceneObject* o = engine::TemplateLibrary::Build(Identity(5), "(test)", game.Scene(), nullptr);
     auto* info = o->GetComponent<PlayerInfo>();
     ASSERT_EQ(info->Flags().size(), 5u);
