@@ -29,13 +29,15 @@ public:
     using Throwables::Reflect;
 
     int BounceCount() const { return m_BounceCount; }
+    // Direction of a fragment off a surface of normal i_Normal: on a floor or ceiling a random
+    // sideways fan, on a wall the spread value as its elevation.
+    static engine::Vec3 RandomSpread(const engine::Vec3& i_Normal, float i_Spread);
 
 protected:
     // The opponent branch shared by every blunt weapon.
     void StrikeOpponent(const engine::Collision& i_Collision);
     // The bursting weapons' shared steps.
     static bool IsBurstTag(const engine::SceneObject& i_Object);
-    static engine::Vec3 RandomSpread(const engine::Vec3& i_Normal, float i_Spread);
     // Fragments from i_Pool just off the contact, flung apart along the spread.
     void ScatterFragments(std::vector<TinyGrenade*>& io_Grenades, ePoolType i_Pool, int i_Count,
                           const std::vector<float>& i_Spread, const RandomRangeValue& i_Speed,

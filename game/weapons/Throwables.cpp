@@ -199,7 +199,8 @@ void Throwables::HitBodyPart(DismemberedBodyPart* i_Part, float i_Unpin, const V
 }
 
 void Throwables::PushWholeBody(DismemberedBodyPart* i_Part, const Vec3& i_Velocity, float i_Damage, bool i_ChangeFace) {
-    if (i_Part) i_Part->PushAllBody(i_Velocity, i_Damage, this, i_ChangeFace);
+    // Whole-body pushes pass no weapon, so the head is never counted twice.
+    if (i_Part) i_Part->PushAllBody(i_Velocity, i_Damage, nullptr, i_ChangeFace);
 }
 
 engine::SceneObject* Throwables::RelatedBody(DismemberedBodyPart* i_Part) const {
@@ -223,13 +224,19 @@ engine::SceneObject* Throwables::SpawnFacing(ePoolType i_Pool, const Vec3& i_Poi
 
 bool Throwables::ExplodeArea() {
     const ThrowableProperties& stats = m_WeaponParameter();
+    const int found = engine::Physics::OverlapSphereNonAlloc(GetTransform().Position(), stats.ExplosionRadius,
+                                                             m_BlastColliders.data(),
+                                                             static_cast<int>(m_BlastColliders.size()), kBodyPartMask);
+    return BlastColliders(m_BlastColliders.data(), found, stats.PushForce);
+}
+
+bool Throwables::BlastColliders(engine::Collider* const* i_Colliders, int i_Count, float i_PushForce) {
+    const ThrowableProperties& stats = m_WeaponParameter();
     const float radius = stats.ExplosionRadius;
     const Vec3 p = GetTransform().Position();
     CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Blast);
-    const int found = engine::Physics::OverlapSphereNonAlloc(p, radius, m_BlastColliders.data(),
-                                                             static_cast<int>(m_BlastColliders.size()), kBodyPartMask);
-    for (int i = 0; i < found; ++i) {
-        engine::Collider* c = m_BlastColliders[static_cast<size_t>(i)];
+    for (int i = 0; i < i_Count; ++i) {
+        engine::Collider* c = i_Colliders[i];
         Vec3 d = c->GetTransform().Position() - p;
         const float len = glm::length(d);
         d = len > 1e-6f ? d / len : Vec3(0);
@@ -248,7 +255,7 @@ bool Throwables::ExplodeArea() {
         if (already) continue;
         m_StruckCharacters.push_back(fighter);
         FreezeFrame();
-        const Vec3 push = Vec3(0, d.y + m_Parameter().YHitOffset, d.z) * stats.PushForce;
+        const Vec3 push = Vec3(0, d.y + m_Parameter().YHitOffset, d.z) * i_PushForce;
         PushWholeBody(part, push, stats.Damage, true);
         ChangeCharacterFace();
         ExplosionHaptic();

@@ -92,6 +92,9 @@ protected:
     bool CanHandleContact() const;
     // The shared area blast; strikes at most one fighter. Returns whether one was struck.
     bool ExplodeArea();
+    // The blast's scan over colliders already found: strikes the first eligible fighter with a
+    // push of i_PushForce. Returns whether one was struck.
+    bool BlastColliders(engine::Collider* const* i_Colliders, int i_Count, float i_PushForce);
     // The body part behind a struck object, if any.
     static DismemberedBodyPart* GetBodyPart(engine::SceneObject* i_Object);
     // The damage calls of a hit, forwarded to the fighter's damage components.
