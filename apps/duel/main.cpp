@@ -5,6 +5,9 @@
 #include <iostream>
 #include <optional>
 
+#include "AutoplayMode.h"
+#include "LabMode.h"
+#include "ReplayMode.h"
 #include "engine/app/Application.h"
 #include "engine/platform/DeviceError.h"
 #include "engine/render/Window.h"
@@ -23,6 +26,16 @@ struct Options {
     bool verbose = false;
     std::string script;
     std::optional<std::string> level;
+    bool autoplay = false;
+    int levels = 1;
+    int firstLevel = 1;
+    std::string record;
+    std::string replay;
+    bool lab = false;
+    int duels = 10;
+    int jobs = 0;
+    int labLevels = 30;
+    std::string botWeapons;
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
@@ -58,7 +71,31 @@ int main(int argc, char** argv) {
     cli.add_flag("--verbose", o.verbose, "Print diagnostic log lines");
     cli.add_option("--level", o.level, "Show level N's arena with both fighters standing and no duel (keys: K knocks the player's fighter over, L the opponent, N/B next/previous level); works with --headless, --frames and --screenshot");
     cli.add_option("--script", o.script, "Play a scenario file (windowed or with --headless; see the README); exit 3 on a fault of the scenario");
+    cli.add_flag("--autoplay", o.autoplay, "A bot plays the player's side; one JSON line per level, then a summary");
+    cli.add_option("--levels", o.levels, "Autoplay: levels (duels) to play")->check(CLI::PositiveNumber);
+    cli.add_option("--first-level", o.firstLevel, "Autoplay: the stored level to start on")->check(CLI::PositiveNumber);
+    cli.add_option("--record", o.record, "Autoplay: write the duel's inputs and turn hashes to this file");
+    cli.add_option("--replay", o.replay, "Play a recorded duel back; headless, exit 4 at the first turn that differs")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--bot-weapons", o.botWeapons, "Autoplay: the bot throws these (comma-separated names) in turn");
+    cli.add_flag("--lab", o.lab, "Play many autoplay duels and report per-weapon figures (needs --headless)");
+    cli.add_option("--duels", o.duels, "Lab: duels to play")->check(CLI::PositiveNumber);
+    cli.add_option("--jobs", o.jobs, "Lab: duels played at once in worker processes (default: one per core)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--lab-levels", o.labLevels, "Lab: duels cycle through levels 1 to this")->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+    if (o.lab && !o.headless) {
+        std::cerr << "duel: --lab runs headless only; add --headless" << std::endl;
+        return 2;
+    }
+    if (!o.record.empty() && !o.autoplay) {
+        std::cerr << "duel: --record needs --autoplay" << std::endl;
+        return 2;
+    }
+    if (o.lab) return RunLabMode({o.seed, o.duels, o.jobs, o.labLevels, o.assets});
+    if (!o.replay.empty()) return RunReplayMode({o.replay, o.headless, o.assets, o.verbose});
+    if (o.autoplay)
+        return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons});
 
     try {
         CorvaneSDKSlim::DuelGameOptions options;

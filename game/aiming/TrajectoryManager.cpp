@@ -37,6 +37,17 @@ void TrajectoryManager::ShowTrajectory(const engine::Vec3& i_StartPos, const eng
     if (i_Trail) i_Trail->SetPositions(points);
 }
 
+bool TrajectoryManager::PredictPath(const engine::Vec3& i_StartPos, const engine::Vec3& i_Velocity, int i_Steps,
+                                    std::vector<engine::Vec3>& o_Points) {
+    if (!m_Predictor) OnAwakeEvent();
+    TrajectoryPredictor::Settings settings;
+    settings.TimeStep = kTimeStep;
+    settings.Drag = 0;
+    settings.IterationLimit = i_Steps;
+    settings.LayerMask = m_TrailMask;
+    return m_Predictor->Predict(i_StartPos, i_Velocity, settings, o_Points);
+}
+
 void TrajectoryManager::HideTrajectory(engine::LineRenderer* i_Trail) {
     if (i_Trail) i_Trail->SetPositionCount(0);
 }

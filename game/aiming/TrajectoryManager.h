@@ -20,6 +20,12 @@ public:
 
     void Reflect(engine::Reflector& r) override;
 
+    // The aiming line's path stepped i_Steps times instead of the configured limit, with the same
+    // sampler and trail layers (tools that look further ahead than the line shows). The points
+    // are written to o_Points; true when the path stopped at a surface.
+    bool PredictPath(const engine::Vec3& i_StartPos, const engine::Vec3& i_Velocity, int i_Steps,
+                     std::vector<engine::Vec3>& o_Points);
+
     // The line's points of the last ShowTrajectory.
     const std::vector<engine::Vec3>& Points() const { return points; }
 

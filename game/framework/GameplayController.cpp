@@ -1,7 +1,11 @@
 #include "framework/GameplayController.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "combat/AI.h"
+#include "combat/Player.h"
 #include "framework/GameManager.h"
+#include "framework/Level.h"
+#include "framework/LevelManager.h"
 
 void GameplayController::OnEnable() {
     CorvaneSDKSlim::GameManager::OnLevelLoaded.Subscribe(this, &GameplayController::OnLevelLoaded);
@@ -14,8 +18,10 @@ void GameplayController::OnDisable() {
 }
 
 void GameplayController::OnLevelLoaded() {
+    CancelInvoke("ThrowOverdue");
     m_CurrentState = eGameplayState::Waiting;
     m_PreviousState = eGameplayState::Waiting;
+    m_ThrowOverdue = false;
 }
 
 void GameplayController::OnLevelStarted() { SetGameState(eGameplayState::SelectingWeapon); }
@@ -23,6 +29,9 @@ void GameplayController::OnLevelStarted() { SetGameState(eGameplayState::Selecti
 void GameplayController::SetGameState(eGameplayState i_State) {
     m_PreviousState = m_CurrentState;
     m_CurrentState = i_State;
+    const bool thrown = i_State == eGameplayState::Waiting &&
+                        (m_PreviousState == eGameplayState::PlayerTurn || m_PreviousState == eGameplayState::AITurn);
+    if (thrown) StartThrowTimer();
     if (i_State == eGameplayState::AITurn) {
         SpawnAIWeapon();
         ShowPopText(kEnemyTurnText);
@@ -35,6 +44,8 @@ void GameplayController::SetGameState(eGameplayState i_State) {
 
 void GameplayController::SetNextTurn() {
     if (IsAnyCharacterDead()) return;
+    CancelInvoke("ThrowOverdue");
+    ++m_TurnNumber;
     if (m_PreviousState == eGameplayState::Waiting || m_PreviousState == eGameplayState::AITurn) {
         SetGameState(eGameplayState::SelectingWeapon);
         ShowWeaponSelection();
@@ -44,19 +55,59 @@ void GameplayController::SetNextTurn() {
     }
 }
 
+void GameplayController::StartThrowTimer() {
+    m_ThrowOverdue = false;
+    CancelInvoke("ThrowOverdue");
+    Invoke("ThrowOverdue", kThrowTimeLimit, [this] { ThrowOverdue(); });
+}
+
+void GameplayController::ThrowOverdue() {
+    if (m_CurrentState != eGameplayState::Waiting) return;
+    ++m_OverdueThrows;
+    m_ThrowOverdue = true;
+    SetNextTurn();
+}
+
 void GameplayController::SetNextTurnDelay() {
+    // The overdue throw's weapon finishing after all does not take the next side's turn away.
+    if (m_ThrowOverdue) return;
     // Pending calls stack rather than replace: every request made while both fighters live
     // changes the turn.
     Invoke("SetNextTurn", kNextTurnDelay, [this] { SetNextTurn(); });
 }
 
-// The arena, opponent and HUD operations these forward to are not linked in yet; until they
-// are, the controller runs its turn cycle alone.
-bool GameplayController::IsAnyCharacterDead() const { return false; }
-void GameplayController::SpawnAIWeapon() {}
-void GameplayController::RandomThrow() {}
+namespace {
+Level* CurrentLevel() {
+    return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure();
+}
+}  // namespace
+
+bool GameplayController::IsAnyCharacterDead() const {
+    const Level* level = CurrentLevel();
+    return level && level->IsAnyCharacterDead();
+}
+
+void GameplayController::SpawnAIWeapon() {
+    if (Level* level = CurrentLevel()) level->SpawnAIWeapon();
+}
+
+void GameplayController::RandomThrow() {
+    Level* level = CurrentLevel();
+    if (AI* opponent = level ? level->AI() : nullptr) opponent->RandomThrow();
+}
+
+void GameplayController::OutlineTurn(bool i_PlayerTurn) {
+    Level* level = CurrentLevel();
+    if (!level) return;
+    Character* on = i_PlayerTurn ? static_cast<Character*>(level->Player()) : static_cast<Character*>(level->AI());
+    Character* off = i_PlayerTurn ? static_cast<Character*>(level->AI()) : static_cast<Character*>(level->Player());
+    if (off) off->StopOutline();
+    if (on) on->StartOutline();
+}
+
+// The HUD's weapon bar and turn banner are not linked in yet; until they are, the turn changes
+// without them.
 void GameplayController::ShowWeaponSelection() {}
 void GameplayController::ShowPopText(const char*) {}
-void GameplayController::OutlineTurn(bool) {}
 
 ENGINE_REGISTER_COMPONENT(GameplayController)

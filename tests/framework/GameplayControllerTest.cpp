@@ -118,4 +118,28 @@ TEST_F(GameplayControllerFixture, EachPendingRequestChangesTheTurn) {
     EXPECT_EQ(turns->CurrentGameState(), S::SelectingWeapon);
 }
 
+TEST_F(GameplayControllerFixture, AThrowThatNeverFinishesLosesTheTurnAtTheTimeLimit) {
+    turns->SetGameState(S::PlayerTurn);
+    turns->SetGameState(S::Waiting);
+    app->StepSeconds(GameplayController::kThrowTimeLimit - 0.5f);
+    EXPECT_EQ(turns->CurrentGameState(), S::Waiting);
+    app->StepSeconds(1.0f);
+    EXPECT_EQ(turns->CurrentGameState(), S::AITurn);
+    EXPECT_EQ(turns->OverdueThrows(), 1);
+    EXPECT_EQ(turns->TurnNumber(), 1);
+
+    // The lost weapon finishing after all does not take the opponent's turn away.
+    turns->SetNextTurnDelay();
+    app->StepSeconds(0.5f);
+    EXPECT_EQ(turns->CurrentGameState(), S::AITurn);
+
+    // The opponent's own throw finishing in time is not overdue, and its request counts again.
+    turns->SetGameState(S::Waiting);
+    turns->SetNextTurnDelay();
+    app->StepSeconds(GameplayController::kThrowTimeLimit + 1.0f);
+    EXPECT_EQ(turns->CurrentGameState(), S::SelectingWeapon);
+    EXPECT_EQ(turns->OverdueThrows(), 1);
+    EXPECT_EQ(turns->TurnNumber(), 2);
+}
+
 }  // namespace

@@ -1,0 +1,25 @@
+#include "LabMode.h"
+
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+#include "autoplay/LabReport.h"
+#include "autoplay/LabRunner.h"
+#include "autoplay/ProgressBar.h"
+
+int RunLabMode(const LabModeOptions& i_Options) {
+    LabOptions options;
+    options.Seed = i_Options.Seed;
+    options.Duels = i_Options.Duels;
+    options.LevelSpread = i_Options.LevelSpread;
+    options.AssetsDir = i_Options.Assets;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.Jobs = std::min(i_Options.Jobs > 0 ? i_Options.Jobs : cores, std::max(1, i_Options.Duels));
+    ProgressBar progress("lab", options.Duels);
+    std::vector<LabDuel> duels = LabRunner::Run(options, [&](int i_Done) { progress.Update(i_Done); });
+    progress.Finish();
+    const LabReport report(std::move(duels));
+    std::cout << report.Text(options.Seed) << std::flush;
+    return report.Failed() > 0 ? 3 : 0;
+}

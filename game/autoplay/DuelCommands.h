@@ -1,0 +1,12 @@
+#pragma once
+// The game operations behind the taps the bot makes without a screen in between: start the loaded
+// level, choose this turn's weapon (what the weapon bar's button does), turn down a revive, close
+// the result screen, and, where no match-making panel runs, what its end does. The bot and the replay both go through here, so a recorded command acts
+// exactly as it did when it was recorded.
+#include "autoplay/DuelRecord.h"
+
+class DuelCommands {
+public:
+    // False when the command does not apply to the game's present state (it then does nothing).
+    static bool Apply(eDuelCommand i_Command, eWeaponType i_Weapon);
+};
