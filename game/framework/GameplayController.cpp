@@ -6,6 +6,7 @@
 #include "framework/GameManager.h"
 #include "framework/Level.h"
 #include "framework/LevelManager.h"
+#include "screens/HUDManager.h"
 
 void GameplayController::OnEnable() {
     CorvaneSDKSlim::GameManager::OnLevelLoaded.Subscribe(this, &GameplayController::OnLevelLoaded);
@@ -105,9 +106,14 @@ void GameplayController::OutlineTurn(bool i_PlayerTurn) {
     if (on) on->StartOutline();
 }
 
-// The HUD's weapon bar and turn banner are not linked in yet; until they are, the turn changes
-// without them.
-void GameplayController::ShowWeaponSelection() {}
-void GameplayController::ShowPopText(const char*) {}
+void GameplayController::ShowWeaponSelection() {
+    if (!HUDManager::IsInstanceNull()) HUDManager::Instance()->WeaponSelectionVisibility(true);
+}
+
+void GameplayController::ShowPopText(const char* i_Text) {
+    if (HUDManager::IsInstanceNull()) return;
+    HUDManager::Instance()->ChangePopText(i_Text);
+    HUDManager::Instance()->PlayPopText();
+}
 
 ENGINE_REGISTER_COMPONENT(GameplayController)
