@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "aiming/TrajectoryManager.h"
+#include "autoplay/DuelCommands.h"
 #include "autoplay/ShotSearch.h"
+#include "screens/HUDManager.h"
+#include "weapons/WeaponButton.h"
+#include "weapons/WeaponSelectionManager.h"
 #include "combat/AI.h"
 #include "combat/Player.h"
 #include "economy/ShopManager.h"
@@ -82,6 +86,15 @@ eWeaponType BotPlayer::ChooseWeapon() {
     m_Deck.erase(m_Deck.begin() + static_cast<std::ptrdiff_t>(index));
     m_Deck.push_back(chosen);
     return chosen;
+}
+
+eWeaponType BotPlayer::ChooseFromBar(const WeaponSelectionManager& i_Bar) {
+    if (!m_Settings.Weapons.empty()) return ChooseWeapon();
+    std::vector<eWeaponType> shown;
+    for (const WeaponButton* button : i_Bar.Buttons())
+        if (button->ButtonItemData() && button->GetSceneObject().ActiveInHierarchy()) shown.push_back(button->WeaponType());
+    if (shown.empty()) return ChooseWeapon();
+    return shown[static_cast<size_t>(NextRandom() % shown.size())];
 }
 
 void BotPlayer::PushDueGesture(uint64_t i_Frame) {
@@ -169,7 +182,12 @@ void BotPlayer::Tick() {
                 // Nothing took the level into match-making: do what its end does.
                 m_Commands(eDuelCommand::BeginDuel, {});
                 m_Since = frame;
-            } else if (turn == eGameplayState::SelectingWeapon && opponent && opponent->GetSceneObject().ActiveSelf()) {
+            } else if (WeaponSelectionManager* bar = DuelCommands::ShownWeaponBar();
+                       bar && (turn == eGameplayState::SelectingWeapon || turn == eGameplayState::Waiting)) {
+                m_Commands(eDuelCommand::PickWeapon, ChooseFromBar(*bar));
+                m_Since = frame;
+            } else if (turn == eGameplayState::SelectingWeapon && opponent && opponent->GetSceneObject().ActiveSelf() &&
+                       HUDManager::IsInstanceNull()) {
                 m_Commands(eDuelCommand::PickWeapon, ChooseWeapon());
                 m_Since = frame;
             } else if (turn == eGameplayState::PlayerTurn && player->HeldThrowable() && !player->IsAiming() &&

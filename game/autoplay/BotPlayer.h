@@ -14,6 +14,8 @@
 #include "framework/eGameState.h"
 #include "framework/eGameplayState.h"
 
+class WeaponSelectionManager;
+
 class BotPlayer {
 public:
     struct Settings {
@@ -47,6 +49,7 @@ private:
     void Observe(eGameState i_Game, eGameplayState i_Turn, uint64_t i_Frame);
     void PushDueGesture(uint64_t i_Frame);
     eWeaponType ChooseWeapon();
+    eWeaponType ChooseFromBar(const WeaponSelectionManager& i_Bar);
     void BuildDeck();
     bool Aim(uint64_t i_Frame);
 

@@ -4,6 +4,10 @@
 #include "framework/GameplayController.h"
 #include "framework/Level.h"
 #include "framework/LevelManager.h"
+#include "engine/scene/SceneObject.h"
+#include "screens/HUDManager.h"
+#include "weapons/WeaponButton.h"
+#include "weapons/WeaponSelectionManager.h"
 
 namespace {
 using CorvaneSDKSlim::GameManager;
@@ -14,12 +18,28 @@ bool PickWeapon(eWeaponType i_Weapon) {
     GameplayController* turns = GameplayController::Instance();
     const eGameplayState state = turns->CurrentGameState();
     if (state != eGameplayState::SelectingWeapon && state != eGameplayState::Waiting) return false;
+    // The bar on screen: its button showing that weapon makes the choice.
+    if (WeaponSelectionManager* bar = DuelCommands::ShownWeaponBar()) {
+        for (const WeaponButton* button : bar->Buttons())
+            if (button->ButtonItemData() && button->GetSceneObject().ActiveInHierarchy() &&
+                button->WeaponType() == i_Weapon) {
+                bar->SetWeapon(*button->ButtonItemData(), button->Index);
+                return true;
+            }
+        return false;
+    }
     // The weapon bar's choice: the weapon into the player's hand, then the aiming turn.
     level->SpawnPlayerWeapon(i_Weapon);
     turns->SetGameState(eGameplayState::PlayerTurn);
     return true;
 }
 }  // namespace
+
+WeaponSelectionManager* DuelCommands::ShownWeaponBar() {
+    if (HUDManager::IsInstanceNull()) return nullptr;
+    WeaponSelectionManager* bar = HUDManager::Instance()->WeaponManager();
+    return bar && bar->IsShown() ? bar : nullptr;
+}
 
 bool DuelCommands::Apply(eDuelCommand i_Command, eWeaponType i_Weapon) {
     if (GameManager::IsInstanceNull()) return false;

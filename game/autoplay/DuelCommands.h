@@ -5,8 +5,12 @@
 // exactly as it did when it was recorded.
 #include "autoplay/DuelRecord.h"
 
+class WeaponSelectionManager;
+
 class DuelCommands {
 public:
     // False when the command does not apply to the game's present state (it then does nothing).
     static bool Apply(eDuelCommand i_Command, eWeaponType i_Weapon);
+    // The HUD's weapon bar when it is on screen, else null.
+    static WeaponSelectionManager* ShownWeaponBar();
 };
