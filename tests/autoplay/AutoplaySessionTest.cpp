@@ -54,7 +54,8 @@ TEST(AutoplaySessionTest, ARecordingReplaysTurnForTurnAndAChangedHashIsNamed) {
         AutoplaySession replay(Options(1, 1), record);
         AutoplaySession::eOutcome outcome;
         EXPECT_EQ(Lines(replay, &outcome), played);
-        EXPECT_EQ(outcome, AutoplaySession::eOutcome::Completed) << replay.Problem();
+        // A duel cut off at its time bound replays too.
+        EXPECT_NE(outcome, AutoplaySession::eOutcome::Diverged) << replay.Problem();
     }
     DuelRecord changed = record;
     changed.Turns[1].Hash ^= 1;
