@@ -190,8 +190,9 @@ void BotPlayer::Tick() {
                        HUDManager::IsInstanceNull()) {
                 m_Commands(eDuelCommand::PickWeapon, ChooseWeapon());
                 m_Since = frame;
-            } else if (turn == eGameplayState::PlayerTurn && player->HeldThrowable() && !player->IsAiming() &&
-                       !player->IsUnpinnedOrGettingUp()) {
+            } else if (turn == eGameplayState::PlayerTurn && player->HeldThrowable() && !player->IsUnpinnedOrGettingUp()) {
+                // A release that came while the fighter was down was ignored and left the aim pending;
+                // once it stands again, a fresh press starts the aim over, as a person would.
                 if (!Aim(frame)) m_Since = frame;
             }
             break;

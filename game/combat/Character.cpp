@@ -175,6 +175,7 @@ void Character::onLevelCompleted() {
 void Character::Update() { CharacterUpdate(); }
 
 void Character::CharacterUpdate() {
+    CheckFallOut();
     RayCastGround();
     if (!m_DebugRay) HeadLookAt();
 }
@@ -188,6 +189,14 @@ void Character::RayCastGround() {
     // Nothing solid under the centre (trigger areas do not hold a fighter up): it has stepped
     // off and falls loose.
     if (hits == 0) m_Behaviour->SetState(engine::BehaviourState::Unpinned);
+}
+
+void Character::CheckFallOut() {
+    // Blown off the edge, a fighter finds no ground again and could never get up, so its turn
+    // would never come: falling below the arena ends its duel instead.
+    if (m_IsDead || !m_DismemberedManager || !m_Behaviour || !m_Behaviour->Rig()) return;
+    if (m_Behaviour->Rig()->HipsCenter().y >= GameConfig::Instance()->GamePlay.FallOutHeight) return;
+    m_DismemberedManager->KnockOut();
 }
 
 void Character::HeadLookAt() {

@@ -81,6 +81,8 @@ public:
     virtual void ShowTrajectory(const engine::Vec3& i_StartPos, const engine::Vec3& i_Velocity, engine::LineRenderer* i_Line);
     virtual bool IsCharacterInstate(engine::BehaviourState i_State, std::initializer_list<engine::BehaviourState> i_States) const;
     virtual void RayCastGround();
+    // Knocks the fighter out once its simulated hips have dropped below the arena.
+    void CheckFallOut();
     virtual void HeadLookAt();
     virtual void SetRefs();
 

@@ -1,5 +1,6 @@
 #include "damage/DismembermentManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "combat/AI.h"
@@ -81,12 +82,24 @@ void DismembermentManager::HealthReduction(float i_Amount, bool i_ChangeFace) {
         m_BodyToTotalHealth -= i_Amount;
         if (i_Amount > 0) PlayDamageText(-i_Amount);
     }
-    if (!HUDManager::IsInstanceNull()) {
-        if (dynamic_cast<const AI*>(m_Character)) HUDManager::Instance()->SetEnemyHealth(m_BodyToTotalHealth / kFullHealth);
-        else HUDManager::Instance()->SetPlayerHealth(m_BodyToTotalHealth / kFullHealth);
-    }
+    ShowHealth();
     if (i_ChangeFace && m_Character) m_Character->ChangeFace(kSadFace);
     if (m_BodyToTotalHealth <= 0 || noLegs || nohands) Die();
+}
+
+void DismembermentManager::ShowHealth() const {
+    if (HUDManager::IsInstanceNull()) return;
+    if (dynamic_cast<const AI*>(m_Character)) HUDManager::Instance()->SetEnemyHealth(m_BodyToTotalHealth / kFullHealth);
+    else HUDManager::Instance()->SetPlayerHealth(m_BodyToTotalHealth / kFullHealth);
+}
+
+void DismembermentManager::KnockOut() {
+    if (IsDead()) return;
+    const float left = std::max(m_BodyToTotalHealth, 0.0f);
+    if (left > 0) PlayDamageText(-left);
+    m_BodyToTotalHealth = std::min(m_BodyToTotalHealth, 0.0f);
+    ShowHealth();
+    Die();
 }
 
 void DismembermentManager::Die() {

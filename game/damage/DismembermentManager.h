@@ -51,6 +51,8 @@ public:
 
     // The health step: mercy rule, damage number, HUD bar, sad face, death test.
     void HealthReduction(float i_Amount, bool i_ChangeFace);
+    // The fighter has left the arena: all its health goes at once (no mercy step) and it dies.
+    void KnockOut();
     // Knocks the whole fighter over with i_Velocity (unless it is already down) and takes the
     // damage, doubled for the head.
     void PushAllBody(eBodyPart i_Part, const engine::Vec3& i_Velocity, float i_Damage, bool i_ChangeFace);
@@ -88,6 +90,8 @@ private:
     void PlayDamageText(float i_Value);
     bool IsPlayerFighter() const;
     void Die();
+    // The health bar of this fighter's side of the HUD.
+    void ShowHealth() const;
 
     Character* m_Character = nullptr;
     engine::RagdollBehaviour* m_Behaviour = nullptr;

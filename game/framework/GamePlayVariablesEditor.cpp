@@ -13,6 +13,7 @@ void GamePlayVariablesEditor::Reflect(engine::Reflector& r) {
     r("m_GroundLayer", m_GroundLayer);
     r("UpOffSet", UpOffSet);
     r("RayMaxDistance", RayMaxDistance);
+    r("FallOutHeight", FallOutHeight);
     r("UseSlowMo", UseSlowMo);
     r("ShouldLerp", ShouldLerp);
     r("TargetScale", TargetScale);

@@ -35,6 +35,9 @@ public:
     int m_GroundLayer = 0;  // layer mask
     float UpOffSet = 0.3f;
     float RayMaxDistance = 0.4f;
+    // A fighter whose simulated hips drop below this world height has left the arena for good
+    // (nothing under the arenas catches it) and is knocked out.
+    float FallOutHeight = -4.0f;
 
     bool UseSlowMo = false;
     bool ShouldLerp = false;

@@ -27,8 +27,8 @@ TEST(AutoplaySessionTest, TheBotPlaysALevelToAVerdictWithEveryThrowCounted) {
     const auto outcome = session.Run([&](const DuelResult& d) { duels.push_back(d); });
     ASSERT_EQ(duels.size(), 1u);
     const DuelResult& d = duels[0];
-    // A fighter blown off the arena cannot stand up again; the duel is then cut off at its bound.
-    EXPECT_EQ(d.Winner == DuelResult::eWinner::None, outcome == AutoplaySession::eOutcome::CutOff) << session.Problem();
+    EXPECT_EQ(outcome, AutoplaySession::eOutcome::Completed) << session.Problem();
+    EXPECT_NE(d.Winner, DuelResult::eWinner::None);
     EXPECT_EQ(d.Level, 1);
     EXPECT_FALSE(d.Arena.empty());
     EXPECT_GT(d.Turns, 0);

@@ -143,5 +143,21 @@ TEST_F(DismembermentManagerTest, LosingBothLegsKills) {
     EXPECT_FALSE(ai->IsPlayerDead());
 }
 
+TEST_F(DismembermentManagerTest, AFighterThatFallsOffTheArenaIsKnockedOutWhateverTheMercyRule) {
+    storage->SetCurrentLevel(1);
+    Player* fallen = Fighter<Player>(Vec3(0, 0, -30));  // beyond the floor's edge
+    AI* standing = Fighter<AI>(Vec3(0, 0, 2), 180);
+    SetHealth(*fallen->DismemberedManager(), 49);
+    std::vector<Character*> deaths;
+    DismembermentManager::onCharacterDeath.Subscribe(this, [&](Character* c) { deaths.push_back(c); });
+    Steps(150);
+    DismembermentManager::onCharacterDeath.Unsubscribe(this);
+    EXPECT_TRUE(fallen->IsPlayerDead()) << "hips at " << fallen->Behaviour()->Rig()->HipsCenter().y;
+    EXPECT_LE(fallen->DismemberedManager()->BodyHealth(), 0) << "the first-level step of 5 does not apply";
+    EXPECT_FALSE(standing->IsPlayerDead());
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(deaths[0], fallen);
+}
+
 }  // namespace
 }  // namespace damage_test
