@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +37,17 @@ std::filesystem::path AssetDatabase::DefaultRoot() {
 
 bool AssetDatabase::Exists(const std::string& i_RelativePath) {
     return std::filesystem::is_regular_file(Root() / i_RelativePath);
+}
+
+std::vector<std::string> AssetDatabase::JsonFiles(const std::string& i_Folder) {
+    std::vector<std::string> files;
+    const std::filesystem::path dir = Root() / i_Folder;
+    if (!std::filesystem::is_directory(dir)) return files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ".json")
+            files.push_back(std::filesystem::relative(e.path(), Root()).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 Json AssetDatabase::ReadJson(const std::string& i_RelativePath) {

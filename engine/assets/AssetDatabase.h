@@ -2,6 +2,7 @@
 // The content folder: configuration assets and templates as JSON files under one root.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Reflector.h"
 
@@ -19,6 +20,9 @@ public:
     // file and the line and column of the fault.
     static Json ReadJson(const std::string& i_RelativePath);
     static bool Exists(const std::string& i_RelativePath);
+    // The JSON files anywhere below a folder of the root, as root-relative paths in sorted order
+    // (so loading is the same on every machine); none when the folder does not exist.
+    static std::vector<std::string> JsonFiles(const std::string& i_Folder);
 
     // Builds an object from its defaults, overwritten by the fields of a JSON file.
     template <class T>

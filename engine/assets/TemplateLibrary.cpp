@@ -157,12 +157,7 @@ void TemplateLibrary::Add(const Json& i_Template, const std::string& i_File) {
 void TemplateLibrary::LoadFolder(const std::string& i_Folder) {
     const auto dir = AssetDatabase::Root() / i_Folder;
     if (!std::filesystem::is_directory(dir)) throw AssetError(dir.string(), "(folder)", "template folder is missing");
-    std::vector<std::filesystem::path> files;
-    for (auto& e : std::filesystem::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) {
-        const std::string rel = std::filesystem::relative(f, AssetDatabase::Root()).string();
+    for (const std::string& rel : AssetDatabase::JsonFiles(i_Folder)) {
         Json j = AssetDatabase::ReadJson(rel);
         if (j.is_object() && j.contains("templates")) {
             const Json& list = j["templates"];

@@ -38,14 +38,7 @@ AudioClipPtr AudioClipLibrary::Find(std::string_view i_Name) {
 }
 
 void AudioClipLibrary::LoadFolder(const std::string& i_Folder) {
-    const std::filesystem::path dir = AssetDatabase::Root() / i_Folder;
-    if (!std::filesystem::is_directory(dir)) return;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        const std::string rel = std::filesystem::relative(f, AssetDatabase::Root()).generic_string();
+    for (const std::string& rel : AssetDatabase::JsonFiles(i_Folder)) {
         const Json data = AssetDatabase::ReadJson(rel);
         if (!data.is_object() || !data.contains("sounds")) {
             AddRecipe(data, rel, "");

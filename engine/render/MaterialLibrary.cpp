@@ -152,16 +152,7 @@ void MaterialLibrary::AddFromJson(const Json& i_Data, const std::string& i_File)
 }
 
 void MaterialLibrary::LoadFolder(const std::string& i_Folder) {
-    const std::filesystem::path dir = AssetDatabase::Root() / i_Folder;
-    if (!std::filesystem::is_directory(dir)) return;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        const std::string rel = std::filesystem::relative(f, AssetDatabase::Root()).generic_string();
-        AddFromJson(AssetDatabase::ReadJson(rel), rel);
-    }
+    for (const std::string& file : AssetDatabase::JsonFiles(i_Folder)) AddFromJson(AssetDatabase::ReadJson(file), file);
 }
 
 std::vector<std::string> MaterialLibrary::Names() {

@@ -102,14 +102,7 @@ void CheckBrokenParts(const engine::Json& i_Root, const engine::Json& i_Node, co
 
 Table ReadTemplates(const std::string& i_Folder) {
     Table table;
-    const auto dir = engine::AssetDatabase::Root() / i_Folder;
-    if (!std::filesystem::is_directory(dir)) return table;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        const std::string rel = std::filesystem::relative(f, engine::AssetDatabase::Root()).string();
+    for (const std::string& rel : engine::AssetDatabase::JsonFiles(i_Folder)) {
         engine::Json j = engine::AssetDatabase::ReadJson(rel);
         const bool many = j.is_object() && j.contains("templates") && j["templates"].is_array();
         for (const auto& t : many ? j["templates"] : engine::Json::array({j}))
