@@ -29,21 +29,6 @@ namespace {
 using CorvaneSDKSlim::GameConfig;
 using GameEvents = CorvaneSDKSlim::GameManagerV1::GameManagerBase;
 
-// The rig's animator events, from the configuration's records.
-std::vector<engine::RagdollAnimatorEvent> ToRigEvents(const std::vector<RagdollAnimatorEvent>& i_Events) {
-    std::vector<engine::RagdollAnimatorEvent> out;
-    out.reserve(i_Events.size());
-    for (const RagdollAnimatorEvent& e : i_Events) {
-        engine::RagdollAnimatorEvent r;
-        r.animationState = e.StateName;
-        r.crossfadeTime = e.CrossFadeTime;
-        r.layer = e.Layer;
-        r.normalizedTime = e.NormalizedTime;
-        out.push_back(std::move(r));
-    }
-    return out;
-}
-
 // The own materials of every renderer on an object of that name below i_Root (a body is many
 // pieces sharing one name).
 void CollectMaterials(engine::SceneObject& i_Root, const std::string& i_Name, std::vector<engine::Material*>& o_Materials) {

@@ -2,6 +2,9 @@
 // An animation the ragdoll rig's behaviour plays on its target animator when the fighter loses
 // balance (the normal hit reactions, or the set used while an animal holds it).
 #include <string>
+#include <vector>
+
+#include "engine/ragdoll/RagdollAnimatorEvent.h"
 
 namespace engine {
 class Reflector;
@@ -15,3 +18,6 @@ struct RagdollAnimatorEvent {
 
     void Reflect(engine::Reflector& r);
 };
+
+// The rig's own form of a list of configured events.
+std::vector<engine::RagdollAnimatorEvent> ToRigEvents(const std::vector<RagdollAnimatorEvent>& i_Events);

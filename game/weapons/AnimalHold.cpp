@@ -18,20 +18,6 @@ engine::RagdollBehaviour* BehaviourOf(DismemberedBodyPart* i_Part) {
     return m ? m->BehaviourPupper() : nullptr;
 }
 
-std::vector<engine::RagdollAnimatorEvent> ToRig(const std::vector<RagdollAnimatorEvent>& i_Events) {
-    std::vector<engine::RagdollAnimatorEvent> out;
-    out.reserve(i_Events.size());
-    for (const RagdollAnimatorEvent& e : i_Events) {
-        engine::RagdollAnimatorEvent r;
-        r.animationState = e.StateName;
-        r.crossfadeTime = e.CrossFadeTime;
-        r.layer = e.Layer;
-        r.normalizedTime = e.NormalizedTime;
-        out.push_back(std::move(r));
-    }
-    return out;
-}
-
 const WeaponParameter& Weapons() { return CorvaneSDKSlim::GameConfig::Instance()->GamePlay.WeaponParameters; }
 }  // namespace
 
@@ -39,14 +25,14 @@ void AnimalHold::Pin(DismemberedBodyPart* i_Part) {
     engine::RagdollBehaviour* b = BehaviourOf(i_Part);
     if (!b) return;
     b->SetCanGetUp(false);
-    b->SetLoseBalanceEvents(ToRig(Weapons().SharkHitEvent));
+    b->SetLoseBalanceEvents(ToRigEvents(Weapons().SharkHitEvent));
 }
 
 void AnimalHold::Free(DismemberedBodyPart* i_Part) {
     engine::RagdollBehaviour* b = BehaviourOf(i_Part);
     if (!b) return;
     b->SetCanGetUp(true);
-    b->SetLoseBalanceEvents(ToRig(Weapons().NormalHitEvent));
+    b->SetLoseBalanceEvents(ToRigEvents(Weapons().NormalHitEvent));
 }
 
 void AnimalHold::BiteFace(DismemberedBodyPart* i_Part) {
