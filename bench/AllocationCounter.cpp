@@ -1,5 +1,7 @@
 #include "AllocationCounter.h"
 
+#include "AllocationTrace.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -12,6 +14,7 @@ long bench::Allocations() { return g_Allocations.load(std::memory_order_relaxed)
 
 void* operator new(std::size_t n) {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (bench::AllocationTrace::Armed()) bench::AllocationTrace::Note();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
