@@ -29,6 +29,8 @@ namespace {
 constexpr int kLookAheadSteps = 300;
 // The bar deals this many cards.
 constexpr size_t kBarButtons = 3;
+// A person aims at the body, not at the feet the fighter stands on.
+constexpr float kAimHeight = 0.9f;
 
 Level* CurrentLevel() {
     return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure();
@@ -115,7 +117,7 @@ bool BotPlayer::Aim(uint64_t i_Frame) {
 
     ShotSearch::Input in;
     in.Start = weapon->ThrowableCenter()->Position();
-    in.Target = opponent->CharacterCenter()->Position();
+    in.Target = opponent->CharacterCenter()->Position() + engine::Vec3(0, kAimHeight, 0);
     in.Gravity = engine::Physics::Gravity();
     in.TrajectoryForce = stats ? stats->TrajectoryForce : ThrowableProperties{}.TrajectoryForce;
     in.DragThresholds = config.Player.DragDistanceThresHold;

@@ -18,7 +18,8 @@ bool PickWeapon(eWeaponType i_Weapon) {
     GameplayController* turns = GameplayController::Instance();
     const eGameplayState state = turns->CurrentGameState();
     if (state != eGameplayState::SelectingWeapon && state != eGameplayState::Waiting) return false;
-    // The bar on screen: its button showing that weapon makes the choice.
+    // The bar on screen: its button showing that weapon makes the choice. A weapon none of its
+    // cards shows (a bot told to throw one weapon) closes the bar and is taken as the bar would.
     if (WeaponSelectionManager* bar = DuelCommands::ShownWeaponBar()) {
         for (const WeaponButton* button : bar->Buttons())
             if (button->ButtonItemData() && button->GetSceneObject().ActiveInHierarchy() &&
@@ -26,7 +27,7 @@ bool PickWeapon(eWeaponType i_Weapon) {
                 bar->SetWeapon(*button->ButtonItemData(), button->Index);
                 return true;
             }
-        return false;
+        bar->WeaponManagerVisibility(false);
     }
     // The weapon bar's choice: the weapon into the player's hand, then the aiming turn.
     level->SpawnPlayerWeapon(i_Weapon);

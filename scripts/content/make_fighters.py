@@ -119,7 +119,7 @@ def fighter(name, component, tag, shirt, hair, wear_skins):
             {"type": "Rigidbody", "isKinematic": True, "useGravity": False, "canSleep": False},
             {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.25, "height": 1.8, "direction": 1, "center": [0, 0.9, 0]}],
         "children": [{"name": "RHand", "children": [
-            {"name": "ThrowableSpawn", "position": [0, -0.1, 0.02]},
+            {"name": "ThrowableSpawn", "position": [0.35, -0.1, 0.02]},
             dict(launcher_rpg(), position=[0, -0.06, 0.0]),
             dict(launcher_homing(), position=[0, -0.06, 0.0])]}]}
     line = {"name": "AimLine", "components": [

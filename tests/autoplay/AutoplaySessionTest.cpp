@@ -38,6 +38,21 @@ TEST(AutoplaySessionTest, TheBotPlaysALevelToAVerdictWithEveryThrowCounted) {
     EXPECT_EQ(session.OverdueThrows(), 0);
 }
 
+TEST(AutoplaySessionTest, ABotToldToThrowAWeaponNoCardShowsStillThrowsIt) {
+    // The axe is not in the starting deck, so the bar never deals it.
+    AutoplayOptions o = Options(5, 1);
+    o.FirstLevel = 5;
+    o.BotWeapons = {eWeaponType::Axe};
+    o.MaxDuelSeconds = 300;
+    AutoplaySession session(o);
+    std::vector<DuelResult> duels;
+    const auto outcome = session.Run([&](const DuelResult& d) { duels.push_back(d); });
+    ASSERT_EQ(duels.size(), 1u);
+    EXPECT_EQ(outcome, AutoplaySession::eOutcome::Completed) << session.Problem();
+    ASSERT_TRUE(duels[0].Weapons.count(eWeaponType::Axe));
+    EXPECT_GT(duels[0].Weapons.at(eWeaponType::Axe).Throws, 0);
+}
+
 // Disabled: a second game booted in the same process replays differently from the first since the
 // camera rig arrived (state kept across games); replays in a fresh process (the executable's
 // tests) match.

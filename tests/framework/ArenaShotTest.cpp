@@ -37,14 +37,14 @@ namespace {
 
 using engine::Vec3;
 
-// Remembers the first thing the weapon touched besides its thrower (whose own hand and arm
-// the release may brush, as every weapon's contact gate allows for).
+// Remembers the first thing the weapon touched, or the first besides its thrower.
 struct FirstTouch : engine::Component {
     ENGINE_COMPONENT(FirstTouch)
 public:
     std::string tag, name;
+    std::string ownTag;  // the thrower's body tag, left out; empty: everything counts
     void OnCollisionEnter(const engine::Collision& i_Collision) override {
-        if (tag.empty() && i_Collision.sceneObject && !i_Collision.sceneObject->CompareTag("EnemyBodyPart")) {
+        if (tag.empty() && i_Collision.sceneObject && (ownTag.empty() || !i_Collision.sceneObject->CompareTag(ownTag))) {
             tag = i_Collision.sceneObject->Tag();
             name = i_Collision.sceneObject->Name();
         }
@@ -74,10 +74,14 @@ protected:
         const engine::Json pools = {
             {"name", "PoolManager"},
             {"components", {{{"type", "PoolManager"},
-                             {"PoolItemsDefinition", {{"keyData", {"Player", "AI", "KnifeThrowable"}},
+                             {"PoolItemsDefinition", {{"keyData", {"Player", "AI", "KnifeThrowable", "SpikesThrowable",
+                                                                   "LaserSwordThrowable", "SharkThrowable"}},
                                                       {"valueData", {{{"Template", "PlayerFighter"}, {"InitialQuantity", 1}},
                                                                      {{"Template", "AIFighter"}, {"InitialQuantity", 1}},
-                                                                     {{"Template", "KnifeThrowable"}, {"InitialQuantity", 1}}}}}}}}}};
+                                                                     {{"Template", "KnifeThrowable"}, {"InitialQuantity", 1}},
+                                                                     {{"Template", "SpikesThrowable"}, {"InitialQuantity", 1}},
+                                                                     {{"Template", "LaserSwordThrowable"}, {"InitialQuantity", 1}},
+                                                                     {{"Template", "SharkThrowable"}, {"InitialQuantity", 1}}}}}}}}}};
         engine::TemplateLibrary::Build(pools, "(test)", *scene, nullptr);
     }
     void TearDown() override {
@@ -93,48 +97,73 @@ protected:
 
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::Application> app;
+
+    // Throws the arena's exact shot with the weapon of the pool; the thrower's own body is left out
+    // of the weapon's contacts when asked. Returns what the weapon touched first besides its thrower
+    // (or, with the thrower's body kept in, first of all).
+    std::string ExactShotFirstTouch(int i_Arena, ePoolType i_Weapon, bool i_IgnoreThrower) {
+        const std::string name = "Level_Structure_" + std::to_string(i_Arena);
+        Level* level = engine::TemplateLibrary::Instantiate(name, *scene)->GetComponent<Level>();
+        if (!level) return "no arena " + name;
+        engine::Json shot;
+        engine::Reflector writer(shot, false, name, "");
+        level->Reflect(writer);
+        const float force = shot["m_Force"].get<float>(), angle = shot["m_Angle"].get<float>();
+
+        level->SpawnCharacters();
+        level->SetAIVisibility();
+        level->SetAllPlayersActive();
+        Seconds(1.5f);
+        AI* ai = level->AI();
+        if (!ai) return "no opponent";
+        // The weapon goes into the hand as the opponent's own weapon would, whatever its list holds.
+        ai->Character::SpawnThrowable(i_Weapon);
+        Throwables* weapon = ai->HeldThrowable();
+        if (!weapon) return "no weapon";
+        weapon->AssignTag("BodyPart");
+        const Vec3 velocity = VostraStaticFunctions::AngleToVector3(angle) * force;
+        // The wind-up: the arms look along the throw while the weapon is held.
+        ai->GetAnimatorController()->SetLookPositon(weapon->GetTransform().Position() + velocity);
+        Seconds(1.0f);
+        if (level->IsAnyCharacterUnPinned()) return "a fighter fell before the throw";
+
+        auto* touch = weapon->GetSceneObject().AddComponent<FirstTouch>();
+        touch->ownTag = i_IgnoreThrower ? "EnemyBodyPart" : "";
+        weapon->Throw();
+        if (i_IgnoreThrower) {
+            std::vector<engine::Collider*> colliders;
+            weapon->GetSceneObject().GetComponentsInChildren(colliders, true);
+            for (engine::Collider* c : colliders)
+                for (DismemberedBodyPart* part : ai->DismemberedManager()->BodyParts())
+                    if (part->Col()) engine::Physics::IgnoreCollision(*c, *part->Col());
+        }
+        weapon->Push(velocity);
+        weapon->AddTorque(-engine::math::kRight);
+        for (int i = 0; i < 240 && touch->tag.empty(); ++i) Seconds(1.0f / 60);
+        return touch->tag + " " + touch->name;
+    }
 };
 
 TEST_P(ArenaShotTest, TheOpponentsExactShotStrikesThePlayer) {
-    const std::string name = "Level_Structure_" + std::to_string(GetParam());
-    Level* level = engine::TemplateLibrary::Instantiate(name, *scene)->GetComponent<Level>();
-    ASSERT_NE(level, nullptr);
-    engine::Json shot;
-    engine::Reflector writer(shot, false, name, "");
-    level->Reflect(writer);
-    const float force = shot["m_Force"].get<float>(), angle = shot["m_Angle"].get<float>();
+    // Only the flight from the hand is this arena's business here.
+    const std::string first = ExactShotFirstTouch(GetParam(), ePoolType::KnifeThrowable, true);
+    EXPECT_EQ(first.rfind("BodyPart ", 0), 0u) << "arena " << GetParam() << " first struck " << first;
+}
 
-    level->SpawnCharacters();
-    level->SetAIVisibility();
-    level->SetAllPlayersActive();
-    Seconds(1.5f);
-    AI* ai = level->AI();
-    ASSERT_NE(ai, nullptr);
-    // The knife goes into the hand as the opponent's own weapon would, whatever its list holds.
-    ai->Character::SpawnThrowable(ePoolType::KnifeThrowable);
-    Throwables* knife = ai->HeldThrowable();
-    ASSERT_NE(knife, nullptr);
-    knife->AssignTag("BodyPart");
-    const Vec3 velocity = VostraStaticFunctions::AngleToVector3(angle) * force;
-    // The wind-up: the arms look along the throw while the weapon is held.
-    ai->GetAnimatorController()->SetLookPositon(knife->GetTransform().Position() + velocity);
-    Seconds(1.0f);
-    ASSERT_FALSE(level->IsAnyCharacterUnPinned()) << "both fighters stand before the throw";
+TEST_P(ArenaShotTest, AWeaponLeavesTheHandWithoutTouchingItsThrower) {
+    // The hand holds the weapon out beside the body, so the release clears the thrower's own head
+    // and arm: the first thing the weapon meets is the other fighter.
+    const std::string first = ExactShotFirstTouch(GetParam(), ePoolType::KnifeThrowable, false);
+    EXPECT_EQ(first.rfind("BodyPart ", 0), 0u) << "arena " << GetParam() << " first struck " << first;
+}
 
-    auto* touch = knife->GetSceneObject().AddComponent<FirstTouch>();
-    knife->Throw();
-    // The throw starts from the drawn-back hand, inside the reach of the thrower's own head and
-    // arm; only the flight from there is this arena's business.
-    std::vector<engine::Collider*> blade;
-    knife->GetSceneObject().GetComponentsInChildren(blade, true);
-    for (engine::Collider* c : blade)
-        for (DismemberedBodyPart* part : ai->DismemberedManager()->BodyParts())
-            if (part->Col()) engine::Physics::IgnoreCollision(*c, *part->Col());
-    knife->Push(velocity);
-    knife->AddTorque(-engine::math::kRight);
-    for (int i = 0; i < 240 && touch->tag.empty(); ++i) Seconds(1.0f / 60);
-    EXPECT_EQ(touch->tag, "BodyPart") << name << " (force " << force << ", angle " << angle << ") first struck "
-                                      << touch->tag << " " << touch->name;
+TEST_F(ArenaShotTest, BigAndLongWeaponsLeaveTheHandWithoutTouchingTheirThrower) {
+    for (ePoolType weapon : {ePoolType::SpikesThrowable, ePoolType::LaserSwordThrowable, ePoolType::SharkThrowable}) {
+        TearDown();
+        SetUp();
+        const std::string first = ExactShotFirstTouch(1, weapon, false);
+        EXPECT_EQ(first.find("EnemyBodyPart"), std::string::npos) << static_cast<int>(weapon) << " first struck " << first;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArena, ArenaShotTest, ::testing::Range(1, 15));
