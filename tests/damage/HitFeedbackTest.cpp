@@ -81,3 +81,25 @@ TEST_F(HitFeedback, HeadShotBurstRunsInUnscaledTimeAndHidesItself) {
     game.Seconds(burst->m_AnimationData.FullTime() * 0.5f + 0.05f);
     EXPECT_FALSE(o->ActiveSelf());
 }
+
+// Hit sparks and explosions go back to their pools once they have played out, so a pool serves
+// the same copies again instead of growing by one with every hit.
+TEST_F(HitFeedback, ParticleEffectsReturnToTheirPoolsWhenPlayedOut) {
+    for (ePoolType pool : {ePoolType::WallHit, ePoolType::Explosions, ePoolType::BigExplosion, ePoolType::LightningBlast}) {
+        SCOPED_TRACE(static_cast<int>(pool));
+        PoolManager* pools = PoolManager::Instance();
+        const size_t copies = pools->AvailableObjects[pool].List.size() + pools->ActiveObjects[pool].List.size();
+        engine::SceneObject* o = Take(pool, {0, 1, 0});
+        ASSERT_NE(o, nullptr);
+        game.Frames(2);
+        EXPECT_TRUE(o->ActiveInHierarchy()) << "shown while it plays";
+        ASSERT_TRUE(game.Until([&] { return !o->ActiveSelf(); }, 10));
+        EXPECT_TRUE(pools->ActiveObjects[pool].List.empty());
+        EXPECT_EQ(Take(pool, {0, 1, 0}), o) << "the same copy serves the next hit";
+        for (int hit = 0; hit < 20; ++hit) {
+            ASSERT_TRUE(game.Until([&] { return pools->ActiveObjects[pool].List.empty(); }, 10));
+            Take(pool, {0, 1, 0});
+        }
+        EXPECT_EQ(pools->AvailableObjects[pool].List.size() + pools->ActiveObjects[pool].List.size(), copies);
+    }
+}
