@@ -92,6 +92,9 @@ bool RagdollBehaviour::FindGround(const Vec3& i_From, float& o_Height) const {
     RaycastHit hits[12];
     const int n = Physics::RaycastNonAlloc(i_From, Vec3(0, -1, 0), hits, 12, m_GroundProbe, Physics::kAllLayers, false);
     for (int i = 0; i < n; ++i) {
+        // A loose body (a weapon lying under the fighter) rolls away when stood on: only static or
+        // kinematic things are a floor.
+        if (hits[i].rigidbody && !hits[i].rigidbody->IsKinematic()) continue;
         bool own = false;
         for (const Muscle& m : m_Rig->Muscles()) own = own || hits[i].rigidbody == m.Body();
         if (own) continue;

@@ -152,6 +152,19 @@ TEST_F(RagdollRig, GetsUpFrontOrBackByHowItLandedWithinBoundedTime) {
     SetUp();
 }
 
+TEST_F(RagdollRig, GetsUpOnTheFloorNotOnALooseBodyLyingUnderIt) {
+    // A thrown ball lies where the fighter falls. Standing up on it would lift the fighter off the
+    // floor and the ball would roll away under it; the floor is what it stands up on.
+    Spawn();
+    Steps(30);
+    Ball("Ball", Vec3(0, 0.1f, 2.9f), 0.1f, 2);
+    Knock(Vec3(0, 2, 25));
+    ASSERT_GT(SecondsToStand(8), 0.0f);
+    EXPECT_NEAR(rig->TargetRoot()->GetTransform().Position().y, 0.0f, 0.06f) << "the animated root stands on the floor";
+    Steps(30);
+    EXPECT_NEAR(HipsHeight(), 0.95f, 0.06f);
+}
+
 TEST_F(RagdollRig, StaysDownWhenItMayNotGetUp) {
     Spawn();
     behaviour->SetCanGetUp(false);
