@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "screens/HUDManager.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
 #include "ui/ExtendedButton.h"
@@ -32,6 +33,7 @@ void Screen_Settings::Start() {
 void Screen_Settings::Close(bool i_Animate) {
     MenuScreenBase::Close(i_Animate);
     MenuManager::Instance()->OpenMenuScreen("Screen_Welcome", true);
+    if (HUDManager* hud = HUDManager::IsInstanceNull() ? nullptr : HUDManager::Instance()) hud->Open(true);
 }
 
 }  // namespace CorvaneSDKSlim

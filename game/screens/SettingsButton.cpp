@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "screens/HUDManager.h"
 #include "ui/ExtendedButton.h"
 #include "ui/MenuManager.h"
 
@@ -17,6 +18,8 @@ void SettingsButton::OnEnable() {
         MenuManager* menus = MenuManager::Instance();
         menus->CloseMenuScreen("Screen_Welcome");
         menus->OpenMenuScreen("Screen_Settings");
+        // The settings screen stands alone: the in-level overlay fades out behind it.
+        if (HUDManager* hud = HUDManager::IsInstanceNull() ? nullptr : HUDManager::Instance()) hud->Close(true);
     });
 }
 

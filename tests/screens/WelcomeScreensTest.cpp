@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManager.h"
 #include "harness/GameHarness.h"
+#include "screens/HUDManager.h"
 #include "screens/Screen_GDPR.h"
 #include "services/StorageManager.h"
 #include "services/ads/AdsTestWorld.h"
@@ -79,19 +81,30 @@ TEST_F(WelcomeScreensTest, SettingsReplaceTheWelcomeScreenAndClosingReturnsToIt)
     OpenWelcome();
     EXPECT_TRUE(Shown("SettingsButton"));
     EXPECT_FALSE(Shown("VibrationButton"));
+    engine::CanvasGroup* hud = HUDManager::Instance()->GetComponentInParent<engine::CanvasGroup>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FLOAT_EQ(hud->Alpha(), 1);
     ASSERT_TRUE(Tap("Settings Cog"));
-    m_Game->Seconds(0.5f);
+    m_Game->Seconds(0.08f);
+    EXPECT_GT(hud->Alpha(), 0) << "the overlay fades out, not at once";
+    EXPECT_LT(hud->Alpha(), 1);
+    m_Game->Seconds(0.42f);
     EXPECT_TRUE(Menus().IsScreenOpened("Screen_Settings"));
     EXPECT_FALSE(Menus().IsScreenOpened("Screen_Welcome"));
+    EXPECT_FLOAT_EQ(hud->Alpha(), 0) << "the settings screen hides the overlay";
 
     const bool vibration = StorageManager::Instance()->IsVibrationOn();
     ASSERT_TRUE(Tap("Switch"));
     EXPECT_EQ(StorageManager::Instance()->IsVibrationOn(), !vibration);
 
     ASSERT_TRUE(Tap("CloseButton"));
-    m_Game->Seconds(0.5f);
+    m_Game->Seconds(0.1f);
+    EXPECT_GT(hud->Alpha(), 0);
+    EXPECT_LT(hud->Alpha(), 1) << "the overlay fades back in";
+    m_Game->Seconds(0.4f);
     EXPECT_FALSE(Menus().IsScreenOpened("Screen_Settings"));
     EXPECT_TRUE(Menus().IsScreenOpened("Screen_Welcome"));
+    EXPECT_FLOAT_EQ(hud->Alpha(), 1) << "closing the settings brings the overlay back";
     GameConfig::Instance()->Menus.UseScreenSettings = false;
 }
 
