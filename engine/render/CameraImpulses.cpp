@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Reflector.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -21,7 +22,17 @@ struct List {
     std::array<Impulse, CameraImpulses::kCapacity> items;
     int count = 0;
     uint32_t serial = 0;  // varies the wave's phase from one impulse to the next, reproducibly
+    bool followsScenes = false;
 } g;
+
+// Impulses are raised in the running game's clock and space: when its scene goes, they go with
+// it, and the next game's shakes start from the same phase as a fresh process's would. A shake
+// left over would otherwise wake up in the next game once its clock reached the old start time.
+void FollowScenes() {
+    if (g.followsScenes) return;
+    g.followsScenes = true;
+    Scene::OnSceneDestroyed().Subscribe(&g, [](Scene&) { CameraImpulses::Clear(); });
+}
 
 float Now(const ImpulseDefinition& d) { return d.ignoreTimeScale ? Time::UnscaledTime() : Time::GameTime(); }
 float Remaining(const Impulse& i) { return i.definition.Duration() - (Now(i.definition) - i.start); }
@@ -48,6 +59,7 @@ float ImpulseDefinition::Envelope(float t) const {
 }
 
 void CameraImpulses::Add(const ImpulseDefinition& i_Definition, const Vec3& i_Position, const Vec3& i_Velocity) {
+    FollowScenes();
     Impulse imp{i_Definition, i_Position, i_Velocity, Now(i_Definition), 0};
     imp.phase = static_cast<float>((g.serial++ * 2654435761u) >> 8) / static_cast<float>(1u << 24) * 2 * math::kPi;
     if (g.count < kCapacity) {

@@ -2,6 +2,7 @@
 // Live camera impulses: short shakes raised by impulse sources and summed by the camera brain.
 // An impulse moves the camera along its velocity (and a little across it) with a quick wave
 // under an envelope: rise over attackTime, hold for sustainTime, fade to nothing over decayTime.
+// The list belongs to the running game: destroying a scene clears it.
 #include "engine/core/Math.h"
 
 namespace engine {

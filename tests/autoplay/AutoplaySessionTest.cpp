@@ -53,10 +53,9 @@ TEST(AutoplaySessionTest, ABotToldToThrowAWeaponNoCardShowsStillThrowsIt) {
     EXPECT_GT(duels[0].Weapons.at(eWeaponType::Axe).Throws, 0);
 }
 
-// Disabled: a second game booted in the same process replays differently from the first since the
-// camera rig arrived (state kept across games); replays in a fresh process (the executable's
-// tests) match.
-TEST(AutoplaySessionTest, DISABLED_ARecordingReplaysTurnForTurnAndAChangedHashIsNamed) {
+// The replays run in the same process as the recording: nothing of a torn-down game may reach
+// the next one booted.
+TEST(AutoplaySessionTest, ARecordingReplaysTurnForTurnAndAChangedHashIsNamed) {
     DuelRecord record;
     std::vector<std::string> played;
     {

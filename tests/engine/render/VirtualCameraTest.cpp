@@ -195,3 +195,29 @@ TEST_F(CameraBrainTest, ImpulsesFadeWithDistanceWhenDissipating) {
     EXPECT_NEAR(glm::length(half), glm::length(near) * 0.5f, 1e-5f);
     EXPECT_EQ(far, Vec3(0));
 }
+
+// A game torn down with a shake still running must not hand it to the next game: its clock
+// starts again from zero, so a leftover would wake up there, and the phases of the next game's
+// shakes would differ from a fresh process's.
+TEST(CameraImpulses, AGoneSceneTakesItsImpulsesAndTheNextShakesAsInAFreshRun) {
+    const engine::ImpulseDefinition d{1, 10, 0, 1, 1, 0, false};
+    auto shakeAfterOneFrame = [&] {
+        engine::Time::Reset();
+        engine::Scene scene;
+        engine::CameraImpulses::Add(d, Vec3(0), Vec3(0, 1, 0));
+        engine::Time::BeginFrame(0.013f);
+        return engine::CameraImpulses::Sum(Vec3(0));
+    };
+    engine::CameraImpulses::Clear();
+    const Vec3 fresh = shakeAfterOneFrame();
+    EXPECT_EQ(engine::CameraImpulses::ActiveCount(), 0);
+    {
+        // Torn down while its shake still runs.
+        engine::Time::Reset();
+        engine::Scene scene;
+        engine::CameraImpulses::Add(d, Vec3(0), Vec3(0, 1, 0));
+        engine::Time::BeginFrame(3.0f);
+    }
+    EXPECT_EQ(engine::CameraImpulses::ActiveCount(), 0);
+    EXPECT_EQ(shakeAfterOneFrame(), fresh);
+}
