@@ -65,7 +65,7 @@ player_info = node("Player Info", [at(0.5, 0.30, 900, 200), image("UI/RoundedRec
     flag_list])
 
 welcome = screen("Screen_Welcome", [
-    node("Title", [at(0.5, 0.12, 1000, 200), text("RAGDOLL DUEL", 120, WHITE, outline=INK)]),
+    node("Title", [at(0.5, 0.135, 940, 200), dict(text("RAGDOLL DUEL", 120, WHITE, outline=INK), wrap=False, bestFit=True, bestFitMinSize=60, bestFitMaxSize=120)]),
     node("Subtitle", [at(0.5, 0.19, 1000, 80), text("Pick a weapon. Aim. Throw.", 48, WHITE, bold=False, outline=INK)]),
     player_info,
     button("Tap To Start Button", at(0.5, 0.78, 620, 190), "UI/Button", GREEN,
