@@ -19,8 +19,9 @@ constexpr int kStacks = 4096;
 struct Stack {
     uint64_t Hash = 0;
     int Depth = 0;
-    void* Frames[kDepth] = {};
+    void* Calls[kDepth] = {};
     long Kept = 0;
+    long Frames = 0;  // kept frames that made at least one
     long Pending = 0;
 };
 
@@ -47,7 +48,7 @@ Stack* Find(uint64_t i_Hash, void* const* i_Frames, int i_Depth) {
         if (s.Hash == 0) {
             s.Hash = i_Hash;
             s.Depth = i_Depth;
-            std::memcpy(s.Frames, i_Frames, sizeof(void*) * static_cast<size_t>(i_Depth));
+            std::memcpy(s.Calls, i_Frames, sizeof(void*) * static_cast<size_t>(i_Depth));
             return &s;
         }
     }
@@ -99,6 +100,7 @@ void AllocationTrace::Commit() {
     for (int i = 0; i < g_TouchedCount; ++i) {
         Stack& s = g_Stacks[static_cast<size_t>(g_Touched[static_cast<size_t>(i)])];
         s.Kept += s.Pending;
+        s.Frames += 1;
         s.Pending = 0;
     }
     g_TouchedCount = 0;
@@ -119,8 +121,8 @@ void AllocationTrace::Print(std::FILE* i_Out, int i_Top) {
               [](int a, int b) { return g_Stacks[static_cast<size_t>(a)].Kept > g_Stacks[static_cast<size_t>(b)].Kept; });
     for (int k = 0; k < std::min(n, i_Top); ++k) {
         const Stack& s = g_Stacks[static_cast<size_t>(order[static_cast<size_t>(k)])];
-        std::fprintf(i_Out, "%ld allocations from:\n", s.Kept);
-        for (int f = 0; f < s.Depth; ++f) PrintFrame(i_Out, s.Frames[f]);
+        std::fprintf(i_Out, "%ld allocations in %ld frames from:\n", s.Kept, s.Frames);
+        for (int f = 0; f < s.Depth; ++f) PrintFrame(i_Out, s.Calls[f]);
     }
     if (g_Lost) std::fprintf(i_Out, "%ld allocations past the stack table\n", g_Lost);
     t_Inside = false;

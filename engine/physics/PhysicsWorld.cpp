@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "engine/app/Application.h"
@@ -330,7 +331,7 @@ void PhysicsWorld::Unregister(Rigidbody& i_Body) {
     Impl& w = *m_Impl;
     RigidbodyNative* n = i_Body.NativeState();
     if (!n || n->id == 0) return;
-    for (ConstraintOwner* o : std::vector<ConstraintOwner*>(i_Body.m_Owners)) o->DropConstraints(i_Body);
+    DropOwnedConstraints(i_Body);
     if (n->inWorld) w.world->removeRigidBody(n->body.get());
     n->inWorld = false;
     n->id = 0;
@@ -472,6 +473,10 @@ struct MassPart {
     float volume;
 };
 
+// The parts list of a rebuild keeps its capacity for the next one: taken at the start, given
+// back at the end (a nested rebuild finds it taken and makes its own).
+thread_local std::vector<MassPart> t_PartsScratch;
+
 }  // namespace
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
@@ -518,6 +523,20 @@ void PhysicsWorld::PullBody(Rigidbody& i_Body) {
     m_Impl->shapesDirty = true;
 }
 
+void PhysicsWorld::DropOwnedConstraints(Rigidbody& i_Body) {
+    // Owners leave the list as they drop: walk a copy, on the stack when the list is short.
+    constexpr size_t kShort = 8;
+    const std::vector<ConstraintOwner*>& owners = i_Body.m_Owners;
+    if (owners.size() > kShort) {
+        for (ConstraintOwner* o : std::vector<ConstraintOwner*>(owners)) o->DropConstraints(i_Body);
+        return;
+    }
+    std::array<ConstraintOwner*, kShort> copy{};
+    const size_t count = owners.size();
+    std::copy(owners.begin(), owners.end(), copy.begin());
+    for (size_t i = 0; i < count; ++i) copy[i]->DropConstraints(i_Body);
+}
+
 void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     Impl& w = *m_Impl;
     RigidbodyNative* n = rb.NativeState();
@@ -529,6 +548,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     const Quat inv = glm::inverse(bodyRot);
 
     std::vector<MassPart> parts;
+    parts.swap(t_PartsScratch);
+    parts.clear();
     parts.reserve(n->colliders.size());
     float total = 0;
     for (Collider* c : n->colliders) {
@@ -555,7 +576,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     // Constraints are anchored in the centre-of-mass frame: their owners rebuild them if it moves.
     const bool comMoved = n->built && com != n->com;
     if (comMoved)
-        for (ConstraintOwner* o : std::vector<ConstraintOwner*>(rb.m_Owners)) o->DropConstraints(rb);
+        DropOwnedConstraints(rb);
     if (n->inWorld) w.world->removeRigidBody(b);
     n->inWorld = false;
     n->com = com;
@@ -627,6 +648,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     n->writtenRot = bodyRot;
     if (!n->built || comMoved) w.constraintsDirty = true;
     n->built = true;
+    parts.clear();
+    t_PartsScratch.swap(parts);
 }
 
 void PhysicsWorld::Flush() {
@@ -782,8 +805,9 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* rb : w.writeOrder) rb->NativeState()->depth = Depth(rb->GetSceneObject());
     for (size_t i = 1; i < w.writeOrder.size(); ++i)
         if (w.writeOrder[i - 1]->NativeState()->depth > w.writeOrder[i]->NativeState()->depth) sorted = false;
+    // Ids are unique, so the order is total and a plain sort (which takes no heap buffer) is stable.
     if (!sorted)
-        std::stable_sort(w.writeOrder.begin(), w.writeOrder.end(), [](Rigidbody* a, Rigidbody* b) {
+        std::sort(w.writeOrder.begin(), w.writeOrder.end(), [](Rigidbody* a, Rigidbody* b) {
             const RigidbodyNative* na = a->NativeState();
             const RigidbodyNative* nb = b->NativeState();
             return na->depth != nb->depth ? na->depth < nb->depth : na->id < nb->id;

@@ -97,6 +97,8 @@ private:
     // Takes a body out of the native world until its shape is rebuilt (a member is leaving).
     void PullBody(Rigidbody& i_Body);
     void RebuildBody(Rigidbody& i_Body);
+    // Has every constraint owner of the body drop its constraints on it.
+    static void DropOwnedConstraints(Rigidbody& i_Body);
     void AddOwnObject(Collider& i_Collider);
     void SyncBeforeStep();
     void WriteBack();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/StableSort.h"
+
 namespace engine {
 namespace {
 Scene* g_Current = nullptr;
@@ -83,12 +85,18 @@ void Scene::EndBatch() {
     assert(m_BatchDepth > 0);
     if (--m_BatchDepth > 0) return;
     // Components woken here may open batches or add components of their own.
+    // Each nesting level wakes from its own list, kept (with its capacity) for the next batch.
+    if (m_WakeLists.size() <= m_WakeDepth) m_WakeLists.push_back(std::make_unique<std::vector<Component*>>());
+    std::vector<Component*>& wake = *m_WakeLists[m_WakeDepth];
+    ++m_WakeDepth;
     while (!m_Pending.empty()) {
-        std::vector<Component*> wake;
+        wake.clear();
         wake.swap(m_Pending);
-        std::stable_sort(wake.begin(), wake.end(), RunsBefore);
+        StableSort(wake.begin(), wake.end(), RunsBefore);
         for (Component* c : wake) Wake(c);
     }
+    wake.clear();
+    --m_WakeDepth;
 }
 
 void Scene::Snapshot() {

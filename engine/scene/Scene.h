@@ -87,6 +87,8 @@ private:
     std::vector<Component*> m_Components;  // sorted by (execution order, creation) when !m_Unsorted
     std::vector<Component*> m_Scratch;
     std::vector<Component*> m_Pending;  // woken when the batch closes
+    std::vector<std::unique_ptr<std::vector<Component*>>> m_WakeLists;  // one per nested close of a batch
+    size_t m_WakeDepth = 0;
     std::vector<std::unique_ptr<SceneObject>> m_Graveyard;
     std::vector<SceneObject*> m_DestroyedInPlace;  // destroyed, still in the hierarchy
     std::vector<Component*> m_DestroyedComponents;  // removed singly, freed at the end of frame

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StableSort.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -100,7 +101,7 @@ void Scheduler::RunDue() {
             c.cancelled = true;
         }
     }
-    std::stable_sort(m_DueScratch.begin(), m_DueScratch.end(), [](const Call& a, const Call& b) { return a.due < b.due; });
+    StableSort(m_DueScratch.begin(), m_DueScratch.end(), [](const Call& a, const Call& b) { return a.due < b.due; });
     for (Call& c : m_DueScratch)
         if (c.fn) c.fn();
     m_DueScratch.clear();
