@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "aiming/InputManager.h"
@@ -208,6 +210,59 @@ TEST_F(HudGame, StandardDeckOfFourSwapsTheTappedCardWithTheWaitingOne) {
         EXPECT_EQ(Bar().Deck().front(), tapped);
         EXPECT_EQ(Arena()->Player()->WeaponType(), tapped->m_WeaponType);
         Bar().WeaponManagerVisibility(true);
+    }
+}
+
+// Later levels deal from a shuffled copy of the whole battle deck; a chosen card goes to the
+// back and comes to a button again only once every card ahead of it has been dealt.
+TEST_F(HudGame, StandardDeckDealsEveryCardOnceBeforeAChosenOneReturns) {
+    StorageManager::Instance()->SetCurrentLevel(2);
+    const std::vector<const ItemData*> decked = ShopManager::Instance()->GetDeckedItems(eItemType::Weapon);
+    ASSERT_GE(decked.size(), 5u);
+    StartDuel();
+    std::multiset<const ItemData*> all(Bar().Deck().begin(), Bar().Deck().end());
+    for (WeaponButton* b : Bar().Buttons()) all.insert(b->ButtonItemData());
+    EXPECT_EQ(all, std::multiset<const ItemData*>(decked.begin(), decked.end())) << "three dealt, the rest waiting";
+
+    const size_t waiting = Bar().Deck().size();
+    const ItemData* chosen = Bar().Buttons()[1]->ButtonItemData();
+    Bar().SetWeapon(*chosen, 1);
+    // The waiting cards ahead of it are dealt one per tap; the tap after the last of them deals it.
+    for (size_t tap = 1; tap <= waiting; ++tap) {
+        for (WeaponButton* b : Bar().Buttons()) ASSERT_NE(b->ButtonItemData(), chosen) << "back after " << tap - 1 << " taps";
+        Bar().WeaponManagerVisibility(true);
+        Bar().SetWeapon(*Bar().Buttons()[0]->ButtonItemData(), 0);
+    }
+    EXPECT_EQ(Bar().Buttons()[0]->ButtonItemData(), chosen) << "dealt again once all " << waiting - 1 << " ahead of it were";
+}
+
+// The opponents' ranks span 2 to 99, both ends included.
+TEST_F(HudGame, OpponentRanksStayWithinTwoToNinetyNine) {
+    MatchMakingItem* item = Panel().Items().front();
+    int lowest = 1000, highest = -1;
+    for (int i = 0; i < 3000; ++i) {
+        item->Randomize();
+        const int rank = std::stoi(item->RankText()->GetText());
+        lowest = std::min(lowest, rank);
+        highest = std::max(highest, rank);
+    }
+    EXPECT_EQ(lowest, 2);
+    EXPECT_EQ(highest, 99);
+}
+
+// The how-to-play hint comes with the duel of the first level only.
+TEST_F(HudGame, TheHintShowsOnlyWhenTheFirstLevelsDuelStarts) {
+    for (const auto& [level, shown] : {std::pair{2, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(level);
+        StorageManager::Instance()->SetCurrentLevel(level);
+        StartLevel();
+        EXPECT_FALSE(Shown("How To Play")) << "not while the opponent is found";
+        ASSERT_TRUE(game.Until([&] { return Panel().SelectedItem() != nullptr; }, 10));
+        game.Seconds(StartDelay() + 0.05f);
+        EXPECT_EQ(Shown("How To Play"), shown);
+        GameManager::Instance()->GameOver(true);
+        GameManager::Instance()->ResetGame();
+        game.Seconds(1.5f);
     }
 }
 

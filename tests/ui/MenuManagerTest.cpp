@@ -120,6 +120,21 @@ TEST_F(MenuManagerTest, AGameResetClearsTheListAndHidesOnlyTheScreensThatHideOnR
     EXPECT_FALSE(Menus->IsScreenOpened("Screen_Beta"));
 }
 
+// CloseAll closes every registered screen, open or not; a closed screen takes no entry it did not add.
+TEST_F(MenuManagerTest, CloseAllEmptiesTheOpenListOnce) {
+    auto* alpha = AddScreen<Screen_Alpha>("AlphaScreen");
+    auto* beta = AddScreen<Screen_Beta>("BetaScreen");
+    Register();
+    Menus->OpenMenuScreen("Screen_Alpha", false);
+    Frames(1);
+    Menus->OpenedScreens.push_back("Elsewhere");  // an entry no registered screen owns
+    Menus->CloseAll();
+    Seconds(0.3f);
+    EXPECT_EQ(Menus->OpenedScreens, std::vector<std::string>{"Elsewhere"});
+    EXPECT_FALSE(alpha->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(beta->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(MenuManagerTest, OpenWelcomeScreenOpensOnce) {
     AddScreen<Screen_Welcome>("Welcome");
     Register();
