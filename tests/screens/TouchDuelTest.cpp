@@ -28,6 +28,7 @@
 #include "harness/GameHarness.h"
 #include "screens/HUDManager.h"
 #include "screens/MatchMaking.h"
+#include "services/StorageManager.h"
 #include "ui/MenuManager.h"
 #include "ui/MenuScreensRefs.h"
 #include "weapons/Throwables.h"
@@ -45,7 +46,9 @@ constexpr int kDragMoves = 12;
 constexpr int kHoldFrames = 6;          // on the aim before letting go
 const char* const kWeaponButtons[] = {"Weapon Button 1", "Weapon Button 2", "Weapon Button 3"};
 
-class TouchDuelTest : public ::testing::Test {
+// The stored level the duel is played on: the first (its deck and one-button-per-throw tutorial,
+// the player's mercy rule) or a later one (a shuffled deck, all three buttons).
+class TouchDuelTest : public ::testing::TestWithParam<int> {
 protected:
     testing_harness::GameHarness game{2};
 
@@ -56,10 +59,10 @@ protected:
         return State() == eGameState::Finished || State() == eGameState::GameOver || State() == eGameState::GamePreOver;
     }
 
-    // The first weapon button a tap would land on; empty when none.
-    std::string TappableWeaponButton() {
-        for (const char* name : kWeaponButtons)
-            if (UiTestDriver::IsTappable(name)) return name;
+    // A weapon button a tap would land on, trying them from i_First round; empty when none.
+    std::string TappableWeaponButton(int i_First) {
+        for (int i = 0; i < 3; ++i)
+            if (const char* name = kWeaponButtons[(i_First + i) % 3]; UiTestDriver::IsTappable(name)) return name;
         return {};
     }
 
@@ -108,8 +111,15 @@ protected:
     }
 };
 
-TEST_F(TouchDuelTest, ADuelPlayedByTapsAndDragsEndsWithAVerdict) {
+TEST_P(TouchDuelTest, ADuelPlayedByTapsAndDragsEndsWithAVerdict) {
     MenuManager* menus = MenuManager::Instance();
+    if (GetParam() > 1) {
+        // As after a won level: the stored level moves on and the reset rebuilds the arena.
+        game.Frames(3);
+        CorvaneSDKSlim::StorageManager::Instance()->SetCurrentLevel(GetParam());
+        GameManager::Instance()->ResetGame();
+        game.Frames(1);
+    }
     ASSERT_TRUE(game.Until([&] { return menus->IsScreenOpened("Screen_Welcome"); }, 3)) << "no welcome screen";
     ASSERT_TRUE(UiTestDriver::IsTappable("Tap To Start Button"));
     ASSERT_TRUE(UiTestDriver::Tap("Tap To Start Button"));
@@ -130,7 +140,7 @@ TEST_F(TouchDuelTest, ADuelPlayedByTapsAndDragsEndsWithAVerdict) {
         Player* player = Arena()->Player();
         // The first turn offers the bar while the turn controller still waits; later ones select.
         if (State() == eGameState::Playing && bar->IsShown()) {
-            const std::string name = TappableWeaponButton();
+            const std::string name = TappableWeaponButton(picks);
             ASSERT_FALSE(name.empty()) << "the weapon bar is shown but no button takes a tap";
             ASSERT_TRUE(UiTestDriver::Tap(name));
             game.Frames(UiTestDriver::FramesFor(0));
@@ -175,5 +185,8 @@ TEST_F(TouchDuelTest, ADuelPlayedByTapsAndDragsEndsWithAVerdict) {
         EXPECT_TRUE(menus->IsScreenOpened(screen)) << screen;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, TouchDuelTest, ::testing::Values(1, 2),
+                         [](const auto& i_Info) { return "Level" + std::to_string(i_Info.param); });
 
 }  // namespace
