@@ -2,7 +2,8 @@
 // stages per frame (input routing and events, layout, draw list) with the HUD open during a duel
 // (health bars, weapon bar, level text, hint) and while match-making spins its list (the list
 // moves, so layout runs every frame). A whole headless game frame with the HUD open is measured
-// too. Allocations per frame are reported as a counter.
+// too. Allocations per frame are reported as a counter (the whole frame's include the launch's
+// delayed ad set-up, which falls in the first ~17 s).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -75,8 +76,9 @@ BENCHMARK(BM_HudMatchMakingUiFrame)->Unit(benchmark::kMicrosecond)->Repetitions(
 void BM_HudDuelGameFrame(benchmark::State& state) {
     HudGame g;
     g.StartDuel();
+    const long before = bench::Allocations();
     for (auto _ : state) g.game.App().StepFrame();
-    state.counters["graphics"] = static_cast<double>(g.game.Ui().DrawnGraphics());
+    Report(state, bench::Allocations() - before, g);
 }
 BENCHMARK(BM_HudDuelGameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -97,7 +97,8 @@ void Scheduler::RunDue() {
     for (size_t i = 0; i < callCount; ++i) {
         Call& c = m_Calls[i];
         if (!c.cancelled && Now(c.unscaled) >= c.due) {
-            m_DueScratch.push_back(Call{c.owner, c.name, c.due, c.unscaled, std::move(c.fn)});
+            // The spent entry only waits for the sweep: its name moves out too, no copy.
+            m_DueScratch.push_back(Call{c.owner, std::move(c.name), c.due, c.unscaled, std::move(c.fn)});
             c.cancelled = true;
         }
     }

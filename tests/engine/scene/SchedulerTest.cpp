@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/Application.h"
+#include "engine/render/AllocationCounter.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
@@ -80,4 +84,29 @@ TEST_F(SchedulerFixture, CallsDieWithTheirComponent) {
     scene.Destroy(host->GetSceneObject());
     app.StepSeconds(0.5f);
     EXPECT_EQ(calls, 0);
+}
+
+// Calls that fall due in the same frame run earliest first, equal times in the order they were
+// made; once the scheduler has run as many at once before, running them takes nothing from the
+// heap, long names included.
+TEST_F(SchedulerFixture, DueCallsRunEarliestFirstWithoutAllocating) {
+    std::string order;
+    order.reserve(16);
+    const char* names[] = {"a call with a name too long for a short string", "B", "C", "D"};
+    const float dues[] = {0.03f, 0.01f, 0.03f, 0.02f};
+    long made = 0;
+    for (int round = 0; round < 2; ++round) {
+        order.clear();
+        for (int i = 0; i < 4; ++i) {
+            const char tag = static_cast<char>('0' + i);
+            host->Invoke(names[i], dues[i], [&order, tag] { order.push_back(tag); });
+        }
+        render_test::AllocationCounter counter;
+        app.StepFrame(0.05f);
+        made = static_cast<long>(counter.Count());
+        EXPECT_EQ(order, "1302") << "round " << round;
+    }
+    if (render_test::AllocationCounter::Active()) {
+        EXPECT_EQ(made, 0);
+    }
 }
