@@ -13,9 +13,13 @@
 int RunReplayMode(const ReplayModeOptions& i_Options) {
     try {
         const DuelRecord record = DuelRecord::Load(i_Options.RecordPath);
-        if (record.Build != DUEL_VERSION)
-            std::cerr << "duel: " << i_Options.RecordPath << " was recorded by build " << record.Build << ", this is "
-                      << DUEL_VERSION << "; turns may differ\n";
+        // Another build plays the same inputs differently by design: its turns say nothing of this one.
+        if (record.Build != DUEL_VERSION) {
+            std::cerr << "duel: " << i_Options.RecordPath << " was recorded by build " << record.Build << ", this is build "
+                      << DUEL_VERSION << "; record it again with this build (scripts/record-duels.sh for the kept duels)"
+                      << std::endl;
+            return 2;
+        }
         AutoplayOptions options;
         options.AssetsDir = i_Options.Assets;
         options.Headless = i_Options.Headless;

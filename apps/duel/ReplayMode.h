@@ -9,6 +9,6 @@ struct ReplayModeOptions {
     bool Verbose = false;
 };
 
-// Exit codes: 0 every turn matched, 4 a turn differs (named on stderr), 2 unreadable recording
-// or start-up failure.
+// Exit codes: 0 every turn matched, 4 a turn differs (named on stderr), 2 unreadable or malformed
+// recording, one made by another build, or start-up failure.
 int RunReplayMode(const ReplayModeOptions& i_Options);

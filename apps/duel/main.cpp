@@ -7,6 +7,7 @@
 
 #include "AutoplayMode.h"
 #include "LabMode.h"
+#include "RecordMode.h"
 #include "ReplayMode.h"
 #include "engine/app/Application.h"
 #include "engine/platform/DeviceError.h"
@@ -73,8 +74,8 @@ int main(int argc, char** argv) {
     cli.add_option("--script", o.script, "Play a scenario file (windowed or with --headless; see the README); exit 3 on a fault of the scenario");
     cli.add_flag("--autoplay", o.autoplay, "A bot plays the player's side; one JSON line per level, then a summary");
     cli.add_option("--levels", o.levels, "Autoplay: levels (duels) to play")->check(CLI::PositiveNumber);
-    cli.add_option("--first-level", o.firstLevel, "Autoplay: the stored level to start on")->check(CLI::PositiveNumber);
-    cli.add_option("--record", o.record, "Autoplay: write the duel's inputs and turn hashes to this file");
+    cli.add_option("--first-level", o.firstLevel, "Autoplay or --record: the stored level to start on")->check(CLI::PositiveNumber);
+    cli.add_option("--record", o.record, "Write the run's inputs and turn hashes to this file: the bot's with --autoplay, a person's in the window (saved on quit); replay it with --replay");
     cli.add_option("--replay", o.replay, "Play a recorded duel back; headless, exit 4 at the first turn that differs")
         ->check(CLI::ExistingFile);
     cli.add_option("--bot-weapons", o.botWeapons, "Autoplay: the bot throws these (comma-separated names) in turn");
@@ -88,12 +89,21 @@ int main(int argc, char** argv) {
         std::cerr << "duel: --lab runs headless only; add --headless" << std::endl;
         return 2;
     }
-    if (!o.record.empty() && !o.autoplay) {
-        std::cerr << "duel: --record needs --autoplay" << std::endl;
+    if (!o.record.empty() && !o.autoplay && o.headless) {
+        std::cerr << "duel: --record without --autoplay records a person playing in the window; add --autoplay to record "
+                     "the bot headless"
+                  << std::endl;
         return 2;
     }
     if (o.lab) return RunLabMode({o.seed, o.duels, o.jobs, o.labLevels, o.assets});
     if (!o.replay.empty()) return RunReplayMode({o.replay, o.headless, o.assets, o.verbose});
+    if (!o.record.empty() && !o.autoplay) {
+        if (!o.script.empty() || o.level) {
+            std::cerr << "duel: --record plays the game itself; it does not go with --script or --level" << std::endl;
+            return 2;
+        }
+        return RunRecordMode({o.record, o.seed, o.firstLevel, o.frames, o.assets, o.verbose});
+    }
     if (o.autoplay)
         return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons});
 

@@ -29,9 +29,6 @@ constexpr uint64_t kReplayTailFrames = 120;
 AutoplaySession::AutoplaySession(const AutoplayOptions& i_Options) : m_Options(i_Options) {
     engine::Pointer::Reset();
     Boot(m_Options.FirstLevel);
-    BotPlayer::Settings bot;
-    bot.Weapons = m_Options.BotWeapons;
-    m_Bot = std::make_unique<BotPlayer>(m_Options.Seed, [this](eDuelCommand c, eWeaponType w) { Command(c, w); }, bot);
     if (m_Options.Record) {
         DuelRecord header;
         header.Build = DUEL_VERSION;
@@ -43,6 +40,10 @@ AutoplaySession::AutoplaySession(const AutoplayOptions& i_Options) : m_Options(i
         header.ScreenDpi = engine::Pointer::Dpi();
         m_Recorder = std::make_unique<DuelRecorder>(m_Game->App(), std::move(header));
     }
+    if (m_Options.PersonPlays) return;
+    BotPlayer::Settings bot;
+    bot.Weapons = m_Options.BotWeapons;
+    m_Bot = std::make_unique<BotPlayer>(m_Options.Seed, [this](eDuelCommand c, eWeaponType w) { Command(c, w); }, bot);
     m_Hooks.push_back(m_Game->App().AddHook(engine::FrameStage::AfterUpdate, [this](float) {
         if (CheckDuelBound()) Command(eDuelCommand::NextLevel, {});
         m_Bot->Tick();
@@ -81,6 +82,8 @@ void AutoplaySession::Boot(int i_FirstLevel) {
     game.InMemoryPrefs = m_Options.PrefsPath.empty();
     game.Seed = m_Options.Seed;
     game.Headless = m_Options.Headless;
+    // Pointer positions are kept in window pixels of the screen the recording names.
+    game.ResizableWindow = !m_Options.Record;
     game.Verbose = m_Options.Verbose;
     m_Game = std::make_unique<CorvaneSDKSlim::DuelGame>(game);
     // Before the first frame, which loads the stored level's arena.
@@ -154,7 +157,10 @@ AutoplaySession::eOutcome AutoplaySession::Run(const std::function<void(const Du
                 allPlayed)
                 break;
         }
-        if (i_AfterFrame && !i_AfterFrame()) return eOutcome::Stopped;
+        if (i_AfterFrame && !i_AfterFrame()) {
+            if (m_Recorder && m_Options.PersonPlays) m_Recorder->SetLevels(static_cast<int>(results.size()));
+            return eOutcome::Stopped;
+        }
     }
     // Duels decided in the last frame.
     const auto& results = m_Observer->Results();

@@ -1,8 +1,9 @@
 #pragma once
-// One run of the game played without a person: booted from a seed, played by the bot (optionally
-// recording it) or by a recording being replayed, watched by the duel observer, until the asked
-// number of duels is decided. No duel runs forever: one that passes its game-time bound is cut
-// off and reported as such.
+// One run of the game at the fixed frame time: booted from a seed, played by the bot, by a person
+// at the window (or a test in a person's place) or by a recording being replayed, optionally
+// recorded, watched by the duel observer. The bot plays until the asked number of duels is
+// decided, and no bot duel runs forever: one that passes its game-time bound is cut off and
+// reported as such. A person plays until the caller stops the run.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ struct AutoplayOptions {
     bool Headless = true;
     bool Verbose = false;
     bool Record = false;
+    // No bot: the pointer events reaching the game (the window's, or a test's) are the player's.
+    bool PersonPlays = false;
     // Game seconds a duel may last before it is cut off.
     double MaxDuelSeconds = 900;
     // The bot throws these in turn instead of choosing from the weapon bar (empty: the bar).
@@ -45,7 +48,7 @@ public:
         Stopped,       // the caller stopped the run (window closed)
     };
 
-    // Bot play.
+    // Bot or person play.
     explicit AutoplaySession(const AutoplayOptions& i_Options);
     // Replay of a recording (seed, first level, duels and screen come from it).
     AutoplaySession(const AutoplayOptions& i_Options, const DuelRecord& i_Replay);
@@ -60,7 +63,8 @@ public:
 
     // What went wrong (a divergence naming its turn, a cut-off duel), empty when nothing did.
     const std::string& Problem() const { return m_Problem; }
-    // The recording made (Record set), with every input and turn hash.
+    // The recording made (Record set), with every input and turn hash; a person's counts the duels
+    // decided by the end of the run.
     const DuelRecord* Recording() const;
     CorvaneSDKSlim::DuelGame& Game() { return *m_Game; }
     double GameSeconds() const;

@@ -20,6 +20,9 @@ public:
     // A turn that ended in the current frame; the hash is taken now.
     void RecordTurn(int i_Turn, int i_Level);
 
+    // Duels the recording covers (a person's run ends when they quit, not after a set number).
+    void SetLevels(int i_Levels) { m_Record.Levels = i_Levels; }
+
     const DuelRecord& Record() const { return m_Record; }
 
 private:

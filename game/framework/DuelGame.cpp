@@ -50,6 +50,7 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         engine::WindowOptions window;
         window.width = m_Options.WindowWidth;
         window.height = m_Options.WindowHeight;
+        window.resizable = m_Options.ResizableWindow;
         m_Window->Open(window);
         // A window run needs the sound output as it needs the display.
         engine::AudioDevice::Install(std::make_unique<engine::MixerAudioDevice>());

@@ -24,6 +24,7 @@ struct DuelGameOptions {
     bool Headless = true;  // false: open the window (engine::DeviceError when it cannot)
     int WindowWidth = 540;
     int WindowHeight = 960;
+    bool ResizableWindow = true;  // false: the window keeps its size (a recorded run's screen)
     bool Verbose = false;
     std::string SceneTemplate = "GameScene";
 };
