@@ -104,11 +104,30 @@ bool RagdollBehaviour::FindGround(const Vec3& i_From, float& o_Height) const {
     return false;
 }
 
+bool RagdollBehaviour::FindStand(const Vec3& i_Hips, float& o_Z, float& o_Height) const {
+    if (FindGround(i_Hips, o_Height)) {
+        o_Z = i_Hips.z;
+        return true;
+    }
+    // The hips hang over an edge while the body rests on the floor: it gets up on the floor under
+    // the body part nearest the hips that lies on one, as a body draped over an edge climbs back.
+    bool found = false;
+    for (const Muscle& m : m_Rig->Muscles()) {
+        const Vec3 at = m.Body()->Position();
+        float height = 0;
+        if ((found && std::fabs(at.z - i_Hips.z) >= std::fabs(o_Z - i_Hips.z)) || !FindGround(at, height)) continue;
+        o_Z = at.z;
+        o_Height = height;
+        found = true;
+    }
+    return found;
+}
+
 void RagdollBehaviour::StartGetUp() {
     if (!m_Rig || !m_Rig->IsValid() || m_Rig->State() == RagdollState::Dead) return;
     const Vec3 hips = m_Rig->HipsCenter();
-    float ground = 0;
-    if (!FindGround(hips, ground)) {
+    float ground = 0, standZ = hips.z;
+    if (!FindStand(hips, standZ, ground)) {
         // Nothing to stand on (falling off the arena): stay loose.
         m_StillTimer = 0;
         return;
@@ -129,7 +148,7 @@ void RagdollBehaviour::StartGetUp() {
     if (root) {
         Transform& rt = root->GetTransform();
         Vec3 rp = rt.Position();
-        rp.z += hips.z - tp.z;
+        rp.z += standZ - tp.z;
         if (m_HasStandHeight) rp.y = ground + m_StandHeight;
         rt.SetPosition(rp);
         m_Rig->TargetHipsCenter(tp, tq);

@@ -71,6 +71,8 @@ private:
     void LoseBalance();
     void StartGetUp();
     bool FindGround(const Vec3& i_From, float& o_Height) const;
+    // Where along the duel line to stand up, and the floor's height there.
+    bool FindStand(const Vec3& i_Hips, float& o_Z, float& o_Height) const;
 
     // Tuning.
     float m_GetUpDelay = 1.0f;       // least time lying before getting up (s)

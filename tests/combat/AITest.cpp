@@ -179,7 +179,9 @@ TEST_F(OpponentFixture, RandomThrowsStayInTheirLevelsRanges) {
             if (ai->IsCorrectShot()) continue;
             const Vec3 v = ai->LaunchVelocity();
             const float speed = glm::length(v);
-            const float angle = std::atan2(v.y, v.z) * engine::math::kRad2Deg;
+            // The direction's angle, counted on from the range's start (a range may pass 180 degrees).
+            float angle = std::atan2(v.y, v.z) * engine::math::kRad2Deg;
+            if (angle < c.angles.x - 1e-3f) angle += 360;
             EXPECT_FLOAT_EQ(v.x, 0);
             EXPECT_GE(speed, c.forces.x - 1e-4f);
             EXPECT_LE(speed, c.forces.y + 1e-4f);

@@ -4,6 +4,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
+#include "framework/GameConfig.h"
 #include "framework/GameplayController.h"
 #include "framework/PoolManager.h"
 #include "screens/HUDManager.h"
@@ -75,7 +76,10 @@ TEST_F(PlayerFixture, DragDownAndLeftThenReleaseThrowsUpAndAcross) {
     EXPECT_FLOAT_EQ(push.x, 0);
     EXPECT_GT(push.y, 0);
     EXPECT_GT(push.z, 0);
-    EXPECT_NEAR(glm::length(push), 10, 1e-3f) << "full strength times the knife's trajectory force";
+    const ThrowableProperties* knifeStats =
+        CorvaneSDKSlim::GameConfig::Instance()->GamePlay.WeaponParameters.WeaponStats.Find(eWeaponType::Knife);
+    ASSERT_NE(knifeStats, nullptr);
+    EXPECT_NEAR(glm::length(push), knifeStats->TrajectoryForce, 1e-3f) << "full strength times the knife's trajectory force";
     Pointer(PointerEvent::Type::Up, Vec2(0, 600));
     EXPECT_TRUE(knife->IsThrown());
     EXPECT_EQ(thrown, 1);

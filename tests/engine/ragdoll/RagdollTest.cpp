@@ -165,6 +165,27 @@ TEST_F(RagdollRig, GetsUpOnTheFloorNotOnALooseBodyLyingUnderIt) {
     EXPECT_NEAR(HipsHeight(), 0.95f, 0.06f);
 }
 
+TEST_F(RagdollRig, GetsUpBesideAGapItsHipsHangOver) {
+    // The fallen body bridges a gap in the floor with nothing under its hips (as a body draped
+    // over the arena's edge): it stands up on the floor beside the gap instead of lying for good.
+    Spawn();
+    Steps(30);
+    Knock(Vec3(0, 2, 25));
+    Steps(50);
+    ASSERT_EQ(behaviour->State(), BehaviourState::Unpinned);
+    const float z = rig->HipsCenter().z;
+    engine::SceneObject* floor = scene->Find("Ground");
+    ASSERT_NE(floor, nullptr);
+    scene->DestroyImmediate(*floor);
+    Box("Near", Vec3(0, -0.5f, z - 0.15f - 10), Vec3(40, 1, 20), 0);
+    Box("Far", Vec3(0, -0.5f, z + 0.15f + 10), Vec3(40, 1, 20), 0);
+    ASSERT_GT(SecondsToStand(8), 0.0f);
+    Steps(30);
+    EXPECT_EQ(behaviour->State(), BehaviourState::Puppet);
+    EXPECT_NEAR(HipsHeight(), 0.95f, 0.1f);
+    EXPECT_GT(std::fabs(rig->HipsCenter().z - z), 0.1f) << "it stands on the floor, not over the gap";
+}
+
 TEST_F(RagdollRig, StaysDownWhenItMayNotGetUp) {
     Spawn();
     behaviour->SetCanGetUp(false);
