@@ -15,6 +15,7 @@ while read -r name seed level weapons; do
   [[ -z "$name" || "$name" == \#* ]] && continue
   "$duel" --headless --autoplay --levels 1 --seed "$seed" --first-level "$level" \
     --bot-weapons "$weapons" --record "$out/$name.json" > /dev/null
-  "$duel" --headless --replay "$out/$name.json" > /dev/null
-  echo "recorded $name"
+  # The replay must match; its duel line shows the weapon's throws, hits and damage.
+  line=$("$duel" --headless --replay "$out/$name.json" | head -n 1)
+  echo "recorded $name: $line"
 done < "$root/tests/data/duels/duels.txt"
