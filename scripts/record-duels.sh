@@ -16,6 +16,6 @@ while read -r name seed level weapons; do
   "$duel" --headless --autoplay --levels 1 --seed "$seed" --first-level "$level" \
     --bot-weapons "$weapons" --record "$out/$name.json" > /dev/null
   # The replay must match; its duel line shows the weapon's throws, hits and damage.
-  line=$("$duel" --headless --replay "$out/$name.json" | head -n 1)
-  echo "recorded $name: $line"
+  replayed=$("$duel" --headless --replay "$out/$name.json")
+  echo "recorded $name: ${replayed%%$'\n'*}"
 done < "$root/tests/data/duels/duels.txt"
