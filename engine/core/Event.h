@@ -42,11 +42,14 @@ public:
     }
     // Removes every subscription of an owner.
     void UnsubscribeAll(const void* i_Owner) {
-        Update([&](List& l) { std::erase_if(l, [&](const Entry& e) { return e.owner == i_Owner && i_Owner; }); });
+        auto owned = [&](const Entry& e) { return e.owner == i_Owner && i_Owner; };
+        if (!Holds(owned)) return;
+        Update([&](List& l) { std::erase_if(l, owned); });
     }
 
     // Removes every subscription, leaving the built-in empty one.
     void Clear() {
+        if (Count() <= 1) return;
         Update([](List& l) { l.erase(l.begin() + 1, l.end()); });
     }
 
@@ -83,6 +86,7 @@ private:
         Update([&](List& l) { l.push_back(i_Entry); });
     }
     void Remove(const void* i_Owner, const Key& i_Key) {
+        if (!Holds([&](const Entry& e) { return e.owner == i_Owner && e.owner && e.key == i_Key; })) return;
         Update([&](List& l) {
             for (auto it = l.begin(); it != l.end(); ++it)
                 if (it->owner == i_Owner && it->owner && it->key == i_Key) {
@@ -90,6 +94,15 @@ private:
                     return;
                 }
         });
+    }
+    // Whether the current list has a matching entry. Removals that would find none leave the
+    // list as it is rather than swapping in an equal copy (an allocation each time).
+    template <class P>
+    bool Holds(P&& i_Match) const {
+        const std::shared_ptr<const List> list = m_List.load(std::memory_order_acquire);
+        for (const Entry& e : *list)
+            if (i_Match(e)) return true;
+        return false;
     }
     template <class F>
     void Update(F&& i_Change) {
