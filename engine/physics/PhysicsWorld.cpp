@@ -476,6 +476,7 @@ struct MassPart {
 // The parts list of a rebuild keeps its capacity for the next one: taken at the start, given
 // back at the end (a nested rebuild finds it taken and makes its own).
 thread_local std::vector<MassPart> t_PartsScratch;
+thread_local std::vector<ConstraintOwner*> t_OwnersScratch;
 
 }  // namespace
 
@@ -714,7 +715,14 @@ void PhysicsWorld::Flush() {
     w.flushing = false;
     if (w.constraintsDirty) {
         w.constraintsDirty = false;
-        for (ConstraintOwner* o : std::vector<ConstraintOwner*>(w.owners)) o->BuildConstraints();
+        // Owners may come and go while building: walk a copy, in a list kept for the next time
+        // (a nested flush finds it taken and makes its own).
+        std::vector<ConstraintOwner*> owners;
+        owners.swap(t_OwnersScratch);
+        owners.assign(w.owners.begin(), w.owners.end());
+        for (ConstraintOwner* o : owners) o->BuildConstraints();
+        owners.clear();
+        t_OwnersScratch.swap(owners);
     }
 }
 
