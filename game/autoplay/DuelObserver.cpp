@@ -96,6 +96,7 @@ void DuelObserver::NoteThrow(bool i_ByPlayer) {
     CloseThrow();
     const Character* thrower = Fighter(i_ByPlayer);
     m_Throw.Active = true;
+    m_Throw.TurnEnded = false;
     m_Throw.ByPlayer = i_ByPlayer;
     m_Throw.Weapon = thrower ? thrower->WeaponType() : eWeaponType::Knife;
     m_Throw.Start = engine::Time::GameTime();
@@ -106,8 +107,15 @@ void DuelObserver::NoteThrow(bool i_ByPlayer) {
     ++m_Current.Turns;
 }
 
+void DuelObserver::EndThrowTurn() {
+    if (!m_Throw.Active || m_Throw.TurnEnded) return;
+    m_Throw.TurnEnded = true;
+    m_Current.Weapons[m_Throw.Weapon].TurnSeconds += engine::Time::GameTime() - m_Throw.Start;
+}
+
 void DuelObserver::CloseThrow() {
     if (!m_Throw.Active) return;
+    EndThrowTurn();
     m_Throw.Active = false;
     WeaponTally& tally = m_Current.Weapons[m_Throw.Weapon];
     const float damage = std::max(0.0f, m_Throw.TargetHealth - Health(!m_Throw.ByPlayer));
@@ -116,11 +124,10 @@ void DuelObserver::CloseThrow() {
     if (hurt > 0) ++tally.SelfHurts;
     tally.Damage += damage;
     tally.SelfDamage += hurt;
-    tally.TurnSeconds += engine::Time::GameTime() - m_Throw.Start;
 }
 
 void DuelObserver::EndTurn() {
-    CloseThrow();
+    EndThrowTurn();
     m_TurnStart = engine::Time::GameTime();
     ++m_TurnsEnded;
     if (OnTurnEnded) OnTurnEnded(m_TurnsEnded, m_Current.Level);
@@ -128,6 +135,7 @@ void DuelObserver::EndTurn() {
 
 void DuelObserver::Decide(DuelResult::eWinner i_Winner, bool i_TimedOut) {
     EndTurn();
+    CloseThrow();
     m_InDuel = false;
     m_VerdictPending = false;
     m_Current.Winner = i_Winner;

@@ -1,7 +1,7 @@
 #pragma once
 // Watches a running game from the outside, once per frame at its end, and turns what it sees into
 // duel results: when a duel starts and is decided, each throw with its weapon and thrower, the
-// health each throw took from either fighter until the turn moved on, and the end of every turn.
+// health each throw took from either fighter until the next throw, and the end of every turn.
 // It only reads the game, so it runs the same whether a bot, a person or a replay plays.
 #include <functional>
 #include <vector>
@@ -42,11 +42,15 @@ private:
         double Start = 0;
         float TargetHealth = 0;
         float OwnHealth = 0;
+        // The turn it was thrown in has ended; its damage is still counted until the next throw,
+        // so clouds and fire it left that hurt during the other side's wind-up count for it.
+        bool TurnEnded = false;
     };
 
     void BeginDuel();
     void NoteThrow(bool i_ByPlayer);
     void CloseThrow();
+    void EndThrowTurn();
     void EndTurn();
     void Decide(DuelResult::eWinner i_Winner, bool i_TimedOut);
     const Character* Fighter(bool i_Player) const;

@@ -9,6 +9,8 @@
 
 struct WeaponTally {
     int Throws = 0;
+    // Counted from the release to the next throw, so that clouds and fire left behind count for
+    // the weapon that left them.
     int Hits = 0;        // throws that took health from the other fighter
     int SelfHurts = 0;   // throws that took health from their own thrower
     double Damage = 0;   // health taken from the other fighter

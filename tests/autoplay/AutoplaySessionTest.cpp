@@ -53,6 +53,22 @@ TEST(AutoplaySessionTest, ABotToldToThrowAWeaponNoCardShowsStillThrowsIt) {
     EXPECT_GT(duels[0].Weapons.at(eWeaponType::Axe).Throws, 0);
 }
 
+TEST(AutoplaySessionTest, AGasCloudThatHurtsDuringTheOpponentsWindUpCountsForTheFlask) {
+    // The flask does no damage of its own: its cloud ticks while the opponent winds up its throw.
+    AutoplayOptions o = Options(7, 1);
+    o.FirstLevel = 6;
+    o.BotWeapons = {eWeaponType::PosionFlask};
+    o.MaxDuelSeconds = 300;
+    AutoplaySession session(o);
+    std::vector<DuelResult> duels;
+    session.Run([&](const DuelResult& d) { duels.push_back(d); });
+    ASSERT_EQ(duels.size(), 1u);
+    ASSERT_TRUE(duels[0].Weapons.count(eWeaponType::PosionFlask));
+    const WeaponTally& flask = duels[0].Weapons.at(eWeaponType::PosionFlask);
+    EXPECT_GT(flask.Hits, 0);
+    EXPECT_GT(flask.Damage, 0);
+}
+
 // The replays run in the same process as the recording: nothing of a torn-down game may reach
 // the next one booted.
 TEST(AutoplaySessionTest, ARecordingReplaysTurnForTurnAndAChangedHashIsNamed) {
