@@ -9,6 +9,7 @@ VoiceId NullAudioDevice::Play(AudioClipPtr i_Clip, float i_Gain, bool i_Loop) {
     // Voices that ended are forgotten here, so a long run does not keep every sound it made.
     std::erase_if(m_Voices, [&](const auto& v) { return Finished(v.second); });
     const VoiceId id = NextVoiceId();
+    if (m_Played.size() >= kMaxRecords) m_Played.erase(m_Played.begin(), m_Played.begin() + kMaxRecords / 2);
     m_Played.push_back(PlayRecord{id, i_Clip->Name(), i_Gain, i_Loop});
     m_Voices.emplace(id, Voice{std::move(i_Clip), i_Gain, i_Loop, false, Time::UnscaledTime()});
     return id;

@@ -1,7 +1,7 @@
 #pragma once
 // The device of headless runs and machines without sound output: plays nothing audible, keeps
-// time on the engine's unscaled clock (so a clip "ends" after its length), and records every
-// request so tests can check what was asked to play.
+// time on the engine's unscaled clock (so a clip "ends" after its length), and records the
+// latest requests (up to kMaxRecords) so tests can check what was asked to play.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +25,10 @@ public:
     void SetPaused(VoiceId i_Voice, bool i_Paused) override;
     void SetGain(VoiceId i_Voice, float i_Gain) override;
     bool IsActive(VoiceId i_Voice) const override;
+
+    // A long headless run (autoplay, the lab) plays sounds without end; older records are
+    // dropped, the oldest half at a time, once this many are kept.
+    static constexpr size_t kMaxRecords = 4096;
 
     const std::vector<PlayRecord>& Played() const { return m_Played; }
     void ClearRecords() { m_Played.clear(); }

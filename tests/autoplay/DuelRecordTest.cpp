@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,7 @@ TEST(DuelRecordTest, TextRoundTripKeepsEveryFieldExactly) {
 }
 
 TEST(DuelRecordTest, SaveReplacesTheFileWhole) {
-    const auto path = std::filesystem::temp_directory_path() / "duel-record-test.json";
+    const auto path = std::filesystem::temp_directory_path() / ("duel-record-test-" + std::to_string(::getpid()) + ".json");
     Sample().Save(path);
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".partial"));
     EXPECT_EQ(DuelRecord::Load(path).Turns.size(), 2u);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,7 @@ protected:
         m_SavedRoot = engine::AssetDatabase::Root();
         m_Shipped = engine::AssetDatabase::ReadJson("config/ShopParameters.json");
         m_Root = std::filesystem::temp_directory_path() /
-                 ("duel-catalogue-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("duel-catalogue-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Root);
         std::filesystem::create_directories(m_Root / "config");
         engine::AssetDatabase::SetRoot(m_Root);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,7 @@ class ShopReboot : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Prefs = std::filesystem::temp_directory_path() /
-                  ("duel-shop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
+                  ("duel-shop-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
         std::filesystem::remove(m_Prefs);
     }
     void TearDown() override {

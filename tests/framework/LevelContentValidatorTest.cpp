@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         m_PreviousRoot = engine::AssetDatabase::Root();
         m_Root = fs::temp_directory_path() /
-                 ("arena-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("arena-content-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_Root);
         fs::create_directories(m_Root / "templates" / "arenas");
         engine::AssetDatabase::SetRoot(m_Root);

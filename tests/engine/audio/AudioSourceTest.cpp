@@ -65,6 +65,19 @@ TEST_F(AudioSourceTest, ClipPlaysForItsLengthUnlessItLoops) {
     EXPECT_TRUE(looped->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, TheDeviceKeepsOnlyTheLatestRecordsOfAnEndlessRun) {
+    auto* source = MakeSource();
+    source->SetClip(MakeClip("tick", 0.01f));
+    const size_t plays = engine::NullAudioDevice::kMaxRecords * 3 + 7;
+    for (size_t i = 0; i < plays; ++i) source->Play();
+    const auto& played = m_Device->Played();
+    EXPECT_LE(played.size(), engine::NullAudioDevice::kMaxRecords);
+    EXPECT_GE(played.size(), engine::NullAudioDevice::kMaxRecords / 2);
+    // The newest request is still the last record, voices numbered in order before it.
+    for (size_t i = 1; i < played.size(); ++i) ASSERT_LT(played[i - 1].voice, played[i].voice);
+    EXPECT_EQ(played.back().clip, "tick");
+}
+
 TEST_F(AudioSourceTest, PausedTimeDoesNotCountTowardsTheEnd) {
     auto* s = MakeSource();
     s->SetClip(MakeClip("hit", 0.5f));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ TEST_F(GlWindowTest, ScreenshotShowsTheSceneWhereTheCameraSaysItIs) {
     Box("green", Vec3(-1, 0, 0), Color::Rgb(0, 1, 0));
     Box("ball", Vec3(0, 1.4f, 0), Color::White(), true, "sphere");
 
-    const std::string path = (std::filesystem::temp_directory_path() / "duel_render_test.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("duel_render_test-" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(path);
     ASSERT_TRUE(m_Window->SaveScreenshot(path));
     ASSERT_TRUE(engine::PngFile::Read(path, m_Pixels, m_W, m_H));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         m_SavedRoot = engine::AssetDatabase::Root();
         m_Root = std::filesystem::temp_directory_path() /
-                 ("duel-config-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("duel-config-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Root);
         std::filesystem::create_directories(m_Root / "config");
         engine::AssetDatabase::SetRoot(m_Root);
