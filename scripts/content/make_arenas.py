@@ -280,9 +280,11 @@ def arena(index):
         parts += [use("Obstacle_ExplosiveBarrel", "Barrel Player", (0, TOP, -4.0)),
                   use("Obstacle_ExplosiveBarrel", "Barrel AI", (0, ai_top, 4.3))]
     elif index == 5:  # spike walls behind both fighters, a pillar between
+        # The spike walls stand at the ends of the floor: a fighter knocked behind one could neither
+        # reach its opponent over it nor be reached.
         parts += ground("Ground", -5.5, 5.5, TOP, g, edge)
-        parts += [use("Obstacle_SpikeWall", "Spikes Player", (0, TOP, -4.2)),
-                  use("Obstacle_SpikeWall", "Spikes AI", (0, TOP, 4.2), rot=(0, 180, 0))]
+        parts += [use("Obstacle_SpikeWall", "Spikes Player", (0, TOP, -5.33)),
+                  use("Obstacle_SpikeWall", "Spikes AI", (0, TOP, 5.33), rot=(0, 180, 0))]
         parts.append(wall("Pillar", 0, 1.8, accent, thick=0.5, width=0.8))
     elif index == 6:  # a glass pane splits the arena
         parts += ground("Ground", -6, 6, TOP, g, edge)
@@ -330,8 +332,8 @@ def arena(index):
         parts += ground("Ground", -6, 0.8, TOP, g, edge)
         parts += ground("Lower Floor", 0.8, 5.5, ai_top, g, edge)
         parts.append(use("Obstacle_Crate", "Edge Crate", (0, TOP + 0.4, 0.3)))
-        parts.append(use("Obstacle_SpikeWall", "Spikes AI", (0, ai_top, 4.4), rot=(0, 180, 0)))
-        parts.append(use("Obstacle_SpikeWall", "Spikes Player", (0, TOP, -4.4)))
+        parts.append(use("Obstacle_SpikeWall", "Spikes AI", (0, ai_top, 5.33), rot=(0, 180, 0)))
+        parts.append(use("Obstacle_SpikeWall", "Spikes Player", (0, TOP, -5.83)))
     elif index == 13:  # two fixed panes and a crate between them
         parts += ground("Ground", -6, 6, TOP, g, edge)
         parts += [use("Obstacle_StaticGlass", "Glass Player Side", (0, TOP, -1.1)),
@@ -339,8 +341,8 @@ def arena(index):
                   use("Obstacle_Crate", "Crate", (0, TOP + 0.4, 0))]
     elif index == 14:  # the gauntlet: spikes behind, barrels beside, pendulum above
         parts += ground("Ground", -6, 6, TOP, g, edge)
-        parts += [use("Obstacle_SpikeWall", "Spikes Player", (0, TOP, -4.4)),
-                  use("Obstacle_SpikeWall", "Spikes AI", (0, TOP, 4.4), rot=(0, 180, 0)),
+        parts += [use("Obstacle_SpikeWall", "Spikes Player", (0, TOP, -5.83)),
+                  use("Obstacle_SpikeWall", "Spikes AI", (0, TOP, 5.83), rot=(0, 180, 0)),
                   use("Obstacle_ExplosiveBarrel", "Barrel Player", (0, TOP, -1.3)),
                   use("Obstacle_ExplosiveBarrel", "Barrel AI", (0, TOP, 1.3))]
         parts += gantry(TOP + 4.6, edge)
