@@ -6,6 +6,7 @@
 #include "engine/assets/Reflector.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -217,6 +218,8 @@ void ScrollRect::SetNormalizedPosition(const Vec2& i_Value) {
 void ScrollRect::SetNormalizedAxis(float i_Value, int i_Axis) {
     RectTransform* content = Content();
     if (!content) return;
+    // A list shown this frame has not been laid out yet: its size decides where the end is.
+    if (LayoutGroup* layout = content->GetLayoutGroup(); layout && layout->IsActiveAndEnabled()) layout->Apply();
     UpdateBounds();
     const float hidden = m_ContentBounds.Size()[i_Axis] - m_ViewBounds.Size()[i_Axis];
     const float travelled = i_Axis == 0 ? i_Value * hidden : (1.0f - i_Value) * hidden;
