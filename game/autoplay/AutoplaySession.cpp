@@ -102,12 +102,11 @@ std::string AutoplaySession::StuckState() const {
         if (!fighter) continue;
         state += fighter == static_cast<const Character*>(level->Player()) ? ", player " : ", opponent ";
         state += fighter->HeldThrowable() ? "holds " + std::string(engine::EnumName(fighter->WeaponType())) : std::string("holds nothing");
-        if (fighter->IsUnpinnedOrGettingUp()) {
-            const engine::Vec3 at = fighter->CharacterCenter()->Position();
-            char where[96];
-            std::snprintf(where, sizeof(where), " and is down at (%.2f, %.2f, %.2f)", at.x, at.y, at.z);
-            state += where;
-        }
+        const engine::Vec3 at = fighter->CharacterCenter()->Position();
+        char where[96];
+        std::snprintf(where, sizeof(where), " and %s at (%.2f, %.2f, %.2f)", fighter->IsUnpinnedOrGettingUp() ? "is down" : "stands", at.x,
+                      at.y, at.z);
+        state += where;
     }
     return state;
 }
