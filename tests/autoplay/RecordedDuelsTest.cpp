@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "autoplay/AutoplaySession.h"
@@ -33,6 +34,8 @@ struct Behaviour {
     int MinAtOnce;  // at least this many at work in one frame
     int MinHits;    // frames in which the opponent lost health while one was at work
 };
+
+void PrintTo(const Behaviour& i_Behaviour, std::ostream* o_Out) { *o_Out << i_Behaviour.Recording; }
 
 struct Watched {
     int MostAtOnce = 0;
