@@ -252,9 +252,25 @@ void Character::SpawnThrowable(ePoolType i_Type) {
 
 void Character::Throw() {
     if (!m_DummyThrowable) return;
+    KeepReleaseInFrontOfCover(*m_DummyThrowable);
     m_DummyThrowable->Throw();
     m_DummyThrowable->Push(m_PushDirection);
     SetupSpawnObject(eWeaponType::Knife);
+}
+
+void Character::KeepReleaseInFrontOfCover(Throwables& i_Weapon) {
+    // The throwing hand swings back past the body: with the fighter's back to a wall, the weapon
+    // (a blade reaching beyond the hand) would leave the hand touching the wall or on its far side
+    // and strike it first. It leaves from a clearance in front of the wall's near face instead.
+    engine::Transform& weapon = i_Weapon.GetTransform();
+    const engine::Vec3 chest = CharacterCenter()->Position() + engine::math::kUp * kChestHeight;
+    const engine::Vec3 toHand = weapon.Position() - chest;
+    const float reach = glm::length(toHand);
+    if (reach < 1e-4f) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(chest, toHand / reach, reach + kCoverClearance, Throwables::kShieldMask, hit, false)) return;
+    const float kept = std::clamp(hit.distance - kCoverClearance, 0.0f, reach);
+    weapon.SetPosition(chest + toHand / reach * kept);
 }
 
 void Character::SetupWeapon(eWeaponType i_Type) {

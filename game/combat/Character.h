@@ -76,6 +76,11 @@ public:
     virtual void ChangeColor(const engine::Color& i_Color);
     virtual void SpawnThrowable(ePoolType i_Type);
     virtual void Throw();
+    // Moves a weapon about to be released back along the line from the chest to the hand when
+    // cover stands across it.
+    void KeepReleaseInFrontOfCover(Throwables& i_Weapon);
+    static constexpr float kChestHeight = 1.2f;
+    static constexpr float kCoverClearance = 0.35f;
     virtual void SetupWeapon(eWeaponType i_Type);
     virtual void SetupSpawnObject(eWeaponType i_Type);
     virtual void ShowTrajectory(const engine::Vec3& i_StartPos, const engine::Vec3& i_Velocity, engine::LineRenderer* i_Line);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "aiming/VostraStaticFunctions.h"
 #include "combat/AI.h"
@@ -97,6 +98,12 @@ protected:
 
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::Application> app;
+    // When set: the near face (Z) of a wall behind the opponent, which then stands kBackToWall in
+    // front of it, and the release is kept in front of cover as a fighter's throw keeps it.
+    std::optional<float> opponentBackTo;
+    static constexpr float kBackToWall = 0.65f;
+    bool handNearWall = false;
+    float heldAtZ = 0, releasedAtZ = 0;
 
     // Throws the arena's exact shot with the weapon of the pool; the thrower's own body is left out
     // of the weapon's contacts when asked. Returns what the weapon touched first besides its thrower
@@ -111,6 +118,11 @@ protected:
         const float force = shot["m_Force"].get<float>(), angle = shot["m_Angle"].get<float>();
 
         level->SpawnCharacters();
+        if (opponentBackTo) {
+            // Backed up against the wall behind it instead of on its spawn point.
+            engine::Transform& at = level->AI()->GetTransform();
+            level->AI()->CharacterReset(Vec3(0, at.Position().y, *opponentBackTo - kBackToWall), at.Rotation());
+        }
         level->SetAIVisibility();
         level->SetAllPlayersActive();
         Seconds(1.5f);
@@ -127,6 +139,12 @@ protected:
         Seconds(1.0f);
         if (level->IsAnyCharacterUnPinned()) return "a fighter fell before the throw";
 
+        if (opponentBackTo) {
+            heldAtZ = weapon->GetTransform().Position().z;
+            handNearWall = heldAtZ > *opponentBackTo - Character::kCoverClearance;
+            ai->KeepReleaseInFrontOfCover(*weapon);
+            releasedAtZ = weapon->GetTransform().Position().z;
+        }
         auto* touch = weapon->GetSceneObject().AddComponent<FirstTouch>();
         touch->ownTag = i_IgnoreThrower ? "EnemyBodyPart" : "";
         weapon->Throw();
@@ -164,6 +182,19 @@ TEST_F(ArenaShotTest, BigAndLongWeaponsLeaveTheHandWithoutTouchingTheirThrower) 
         const std::string first = ExactShotFirstTouch(1, weapon, false);
         EXPECT_EQ(first.find("EnemyBodyPart"), std::string::npos) << static_cast<int>(weapon) << " first struck " << first;
     }
+}
+
+TEST_F(ArenaShotTest, AFighterWithItsBackToAWallThrowsFromThisSideOfIt) {
+    // Arena 14's spike wall behind the opponent: its collider is 0.34 deep, centred at 5.83.
+    opponentBackTo = 5.83f - 0.17f;
+    const std::string first = ExactShotFirstTouch(14, ePoolType::KnifeThrowable, true);
+    // The drawn-back hand holds the blade against the wall; released from there, the knife
+    // struck the wall first.
+    ASSERT_TRUE(handNearWall) << "the hand is clear of the wall; the case is not shown (" << first << ")";
+    EXPECT_LT(releasedAtZ, heldAtZ) << "released where it was held";
+    // From here the arena's exact shot falls short of the player; what matters is that the knife
+    // flies towards it.
+    EXPECT_EQ(first.find("Spikes AI"), std::string::npos) << "first struck " << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArena, ArenaShotTest, ::testing::Range(1, 15));
