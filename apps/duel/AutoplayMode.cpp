@@ -56,36 +56,25 @@ int RunAutoplayMode(const AutoplayModeOptions& i_Options) {
         std::cerr << "duel: --bot-weapons: unknown weapon \"" << unknown << "\"" << std::endl;
         return 2;
     }
-    try {
-        AutoplaySession session(options);
-        std::vector<DuelResult> duels;
-        const auto started = std::chrono::steady_clock::now();
-        const AutoplaySession::eOutcome outcome = session.Run(
-            [&](const DuelResult& i_Duel) {
-                duels.push_back(i_Duel);
-                std::cout << i_Duel.ToJsonLine() << std::endl;
-            },
-            i_Options.Headless ? std::function<bool()>{} : RealTimePacing(session));
-        std::cout << AutoplaySummary::Line(duels, session.OverdueThrows()) << std::endl;
-        if (i_Options.Verbose) {
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            std::cerr << "duel: " << session.Frames() << " frames, " << session.GameSeconds() << " game seconds in "
-                      << wall << " s (" << (wall > 0 ? session.GameSeconds() / wall : 0) << " game seconds per second)\n";
-        }
-        if (const DuelRecord* record = session.Recording()) record->Save(i_Options.RecordPath);
-        if (outcome == AutoplaySession::eOutcome::CutOff) {
-            std::cerr << "duel: " << session.Problem() << std::endl;
-            return 3;
-        }
-    } catch (const RecordError& e) {
-        std::cerr << "duel: " << e.what() << std::endl;
-        return 2;
-    } catch (const CorvaneSDKSlim::StartupError& e) {
-        std::cerr << "duel: " << e.what() << std::endl;
-        return 2;
-    } catch (const engine::DeviceError& e) {
-        std::cerr << "duel: " << e.what() << std::endl;
-        return 2;
+    AutoplaySession session(options);
+    std::vector<DuelResult> duels;
+    const auto started = std::chrono::steady_clock::now();
+    const AutoplaySession::eOutcome outcome = session.Run(
+        [&](const DuelResult& i_Duel) {
+            duels.push_back(i_Duel);
+            std::cout << i_Duel.ToJsonLine() << std::endl;
+        },
+        i_Options.Headless ? std::function<bool()>{} : RealTimePacing(session));
+    std::cout << AutoplaySummary::Line(duels, session.OverdueThrows()) << std::endl;
+    if (i_Options.Verbose) {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cerr << "duel: " << session.Frames() << " frames, " << session.GameSeconds() << " game seconds in "
+                  << wall << " s (" << (wall > 0 ? session.GameSeconds() / wall : 0) << " game seconds per second)\n";
+    }
+    if (const DuelRecord* record = session.Recording()) record->Save(i_Options.RecordPath);
+    if (outcome == AutoplaySession::eOutcome::CutOff) {
+        std::cerr << "duel: " << session.Problem() << std::endl;
+        return 3;
     }
     return 0;
 }

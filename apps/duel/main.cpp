@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AutoplayMode.h"
+#include "autoplay/DuelRecord.h"
 #include "LabMode.h"
 #include "RecordMode.h"
 #include "ReplayMode.h"
@@ -95,19 +96,19 @@ int main(int argc, char** argv) {
                   << std::endl;
         return 2;
     }
-    if (o.lab) return RunLabMode({o.seed, o.duels, o.jobs, o.labLevels, o.assets});
-    if (!o.replay.empty()) return RunReplayMode({o.replay, o.headless, o.assets, o.verbose});
-    if (!o.record.empty() && !o.autoplay) {
-        if (!o.script.empty() || o.level) {
-            std::cerr << "duel: --record plays the game itself; it does not go with --script or --level" << std::endl;
-            return 2;
-        }
-        return RunRecordMode({o.record, o.seed, o.firstLevel, o.frames, o.assets, o.verbose});
-    }
-    if (o.autoplay)
-        return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons});
-
     try {
+        if (o.lab) return RunLabMode({o.seed, o.duels, o.jobs, o.labLevels, o.assets});
+        if (!o.replay.empty()) return RunReplayMode({o.replay, o.headless, o.assets, o.verbose});
+        if (!o.record.empty() && !o.autoplay) {
+            if (!o.script.empty() || o.level) {
+                std::cerr << "duel: --record plays the game itself; it does not go with --script or --level" << std::endl;
+                return 2;
+            }
+            return RunRecordMode({o.record, o.seed, o.firstLevel, o.frames, o.assets, o.verbose});
+        }
+        if (o.autoplay)
+            return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons});
+
         CorvaneSDKSlim::DuelGameOptions options;
         options.AssetsDir = o.assets;
         options.PrefsPath = o.prefs;
@@ -123,6 +124,9 @@ int main(int argc, char** argv) {
         } else {
             RunWindowed(game, o);
         }
+    } catch (const RecordError& e) {
+        std::cerr << "duel: " << e.what() << std::endl;
+        return 2;
     } catch (const CorvaneSDKSlim::StartupError& e) {
         std::cerr << "duel: " << e.what() << std::endl;
         return 2;
