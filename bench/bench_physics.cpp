@@ -24,7 +24,7 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kPhysicsStep = 1.0f / 60.0f;
 
 struct Arena {
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
@@ -32,7 +32,7 @@ struct Arena {
 
     Arena() {
         engine::Time::Reset();
-        engine::Time::SetFixedDeltaTime(kStep);
+        engine::Time::SetFixedDeltaTime(kPhysicsStep);
         engine::Scene::SetCurrent(scene.get());
         world = &engine::PhysicsWorld::Get(*scene);
         auto box = [&](const Vec3& at, const Vec3& size) {
@@ -63,7 +63,7 @@ struct Arena {
     void Step() {
         engine::Time::BeginFixedStep();
         scene->FixedUpdate();
-        world->Step(kStep);
+        world->Step(kPhysicsStep);
         engine::Time::EndFixedStep();
     }
 };
@@ -79,7 +79,7 @@ BENCHMARK(BM_ArenaStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 void BM_RawBulletStep(benchmark::State& state) {
     Arena arena;
     bench::RawCopy raw(*arena.world->Native());
-    for (auto _ : state) raw.Step(kStep);
+    for (auto _ : state) raw.Step(kPhysicsStep);
 }
 BENCHMARK(BM_RawBulletStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -93,7 +93,7 @@ void BM_LayerVersusRaw(benchmark::State& state) {
         const auto t0 = Clock::now();
         arena.Step();
         const auto t1 = Clock::now();
-        raw.Step(kStep);
+        raw.Step(kPhysicsStep);
         const auto t2 = Clock::now();
         ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         native.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());

@@ -23,17 +23,17 @@ using engine::TweenUpdate;
 using engine::Vec3;
 
 // Objects to tween: one scene of plain objects, built once.
-struct World {
+struct TweenWorld {
     engine::Scene scene;
     std::vector<engine::Transform*> transforms;
     std::vector<float> values;
-    explicit World(size_t i_Count) : values(i_Count, 0.0f) {
+    explicit TweenWorld(size_t i_Count) : values(i_Count, 0.0f) {
         for (size_t i = 0; i < i_Count; ++i) transforms.push_back(&scene.CreateObject("T")->GetTransform());
     }
 };
 
 // A mix like the game's: moves, scales, fades of plain values, punches.
-void StartMix(World& w, size_t i_Count) {
+void StartMix(TweenWorld& w, size_t i_Count) {
     for (size_t i = 0; i < i_Count; ++i) {
         engine::Transform& t = *w.transforms[i];
         switch (i % 4) {
@@ -55,7 +55,7 @@ void StartMix(World& w, size_t i_Count) {
 // Cost per active tween per frame: each iteration steps every tween once.
 void BM_TweenStepPerTween(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
-    World world(n);
+    TweenWorld world(n);
     TweenEngine& engine = TweenEngine::Get();
     engine.KillAll();
     StartMix(world, n);
@@ -73,7 +73,7 @@ BENCHMARK(BM_TweenStepPerTween)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // starts a mixed batch with callbacks and a sequence, steps it, and kills it.
 void BM_TweenStartAllocations(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
-    World world(n);
+    TweenWorld world(n);
     TweenEngine& engine = TweenEngine::Get();
     engine.KillAll();
     int completed = 0;

@@ -6,7 +6,7 @@
 
 #include "autoplay/LabReport.h"
 #include "autoplay/LabRunner.h"
-#include "autoplay/ProgressBar.h"
+#include "autoplay/TerminalProgressBar.h"
 
 int RunLabMode(const LabModeOptions& i_Options) {
     LabOptions options;
@@ -16,7 +16,7 @@ int RunLabMode(const LabModeOptions& i_Options) {
     options.AssetsDir = i_Options.Assets;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     options.Jobs = std::min(i_Options.Jobs > 0 ? i_Options.Jobs : cores, std::max(1, i_Options.Duels));
-    ProgressBar progress("lab", options.Duels);
+    TerminalProgressBar progress("lab", options.Duels);
     std::vector<LabDuel> duels = LabRunner::Run(options, [&](int i_Done) { progress.Update(i_Done); });
     progress.Finish();
     const LabReport report(std::move(duels));

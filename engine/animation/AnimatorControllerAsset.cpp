@@ -137,7 +137,7 @@ struct ControllerData {
     }
 };
 
-[[noreturn]] void Fail(const std::string& i_File, const std::string& i_Path, const std::string& i_Message) {
+[[noreturn]] void ControllerFail(const std::string& i_File, const std::string& i_Path, const std::string& i_Message) {
     throw AssetError(i_File, i_Path, i_Message);
 }
 
@@ -198,30 +198,30 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
     for (size_t p = 0; p < data.parameters.size(); ++p) {
         const ParameterData& src = data.parameters[p];
         const std::string at = Reflector::Index("parameters", p);
-        if (src.name.empty()) Fail(i_File, At(at, "name"), "a parameter needs a name");
+        if (src.name.empty()) ControllerFail(i_File, At(at, "name"), "a parameter needs a name");
         Parameter param;
         param.name = src.name;
         param.hash = Hash(src.name);
         param.type = src.type;
-        if (asset->FindParameter(param.hash) >= 0) Fail(i_File, At(at, "name"), "parameter " + Quote(src.name) + " is declared twice");
+        if (asset->FindParameter(param.hash) >= 0) ControllerFail(i_File, At(at, "name"), "parameter " + Quote(src.name) + " is declared twice");
         const Json& d = src.defaultValue;
         const std::string dat = At(at, "default");
         if (!d.is_null()) {
             switch (src.type) {
                 case Type::Int:
-                    if (!d.is_number_integer()) Fail(i_File, dat, "expected a whole number");
+                    if (!d.is_number_integer()) ControllerFail(i_File, dat, "expected a whole number");
                     param.defaultInt = d.get<int>();
                     break;
                 case Type::Float:
-                    if (!d.is_number()) Fail(i_File, dat, "expected a number");
+                    if (!d.is_number()) ControllerFail(i_File, dat, "expected a number");
                     param.defaultFloat = d.get<float>();
                     break;
                 case Type::Bool:
-                    if (!d.is_boolean()) Fail(i_File, dat, "expected true or false");
+                    if (!d.is_boolean()) ControllerFail(i_File, dat, "expected true or false");
                     param.defaultBool = d.get<bool>();
                     break;
                 case Type::Trigger:
-                    Fail(i_File, dat, "a trigger has no default");
+                    ControllerFail(i_File, dat, "a trigger has no default");
             }
         }
         asset->m_Parameters.push_back(std::move(param));
@@ -231,13 +231,13 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
     if (!data.lookAt.body.empty()) asset->m_LookAtBody = asset->AddBone(data.lookAt.body);
     if (!data.lookAt.head.empty()) asset->m_LookAtHead = asset->AddBone(data.lookAt.head);
 
-    if (data.layers.empty()) Fail(i_File, "layers", "a controller needs at least one layer");
+    if (data.layers.empty()) ControllerFail(i_File, "layers", "a controller needs at least one layer");
     std::set<std::string, std::less<>> layerNames;
 
     auto resolveClip = [&](const std::string& i_Name, const std::string& i_Path) {
-        if (i_Name.empty()) Fail(i_File, i_Path, "a clip name is needed");
+        if (i_Name.empty()) ControllerFail(i_File, i_Path, "a clip name is needed");
         std::shared_ptr<const AnimationClip> clip = i_Clips ? i_Clips(i_Name) : nullptr;
-        if (!clip) Fail(i_File, i_Path, "unknown clip " + Quote(i_Name));
+        if (!clip) ControllerFail(i_File, i_Path, "unknown clip " + Quote(i_Name));
         MotionClip m;
         m.clip = clip;
         for (size_t t = 0; t < clip->TrackCount(); ++t) {
@@ -252,12 +252,12 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
     for (size_t l = 0; l < data.layers.size(); ++l) {
         const LayerData& src = data.layers[l];
         const std::string at = Reflector::Index("layers", l);
-        if (src.name.empty()) Fail(i_File, At(at, "name"), "a layer needs a name");
-        if (!layerNames.insert(src.name).second) Fail(i_File, At(at, "name"), "layer " + Quote(src.name) + " is declared twice");
-        if (src.states.empty()) Fail(i_File, At(at, "states"), "a layer needs at least one state");
+        if (src.name.empty()) ControllerFail(i_File, At(at, "name"), "a layer needs a name");
+        if (!layerNames.insert(src.name).second) ControllerFail(i_File, At(at, "name"), "layer " + Quote(src.name) + " is declared twice");
+        if (src.states.empty()) ControllerFail(i_File, At(at, "states"), "a layer needs at least one state");
         if (l == 0 && src.hasWeight && src.weight != 1.0f)
-            Fail(i_File, At(at, "weight"), "the base layer always plays at weight 1");
-        if (!std::isfinite(src.weight) || src.weight < 0 || src.weight > 1) Fail(i_File, At(at, "weight"), "must be between 0 and 1");
+            ControllerFail(i_File, At(at, "weight"), "the base layer always plays at weight 1");
+        if (!std::isfinite(src.weight) || src.weight < 0 || src.weight > 1) ControllerFail(i_File, At(at, "weight"), "must be between 0 and 1");
         Layer layer;
         layer.name = src.name;
         layer.hash = Hash(src.name);
@@ -266,17 +266,17 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
         for (size_t s = 0; s < src.states.size(); ++s) {
             const StateData& st = src.states[s];
             const std::string sat = At(Reflector::Index(At(at, "states"), s), "name");
-            if (st.name.empty()) Fail(i_File, sat, "a state needs a name");
+            if (st.name.empty()) ControllerFail(i_File, sat, "a state needs a name");
             State state;
             state.name = st.name;
             state.hash = Hash(st.name);
-            if (layer.FindState(state.hash) >= 0) Fail(i_File, sat, "state " + Quote(st.name) + " is declared twice in this layer");
+            if (layer.FindState(state.hash) >= 0) ControllerFail(i_File, sat, "state " + Quote(st.name) + " is declared twice in this layer");
             layer.states.push_back(std::move(state));
         }
         layer.defaultState = 0;
         if (!src.defaultState.empty()) {
             layer.defaultState = layer.FindState(Hash(src.defaultState));
-            if (layer.defaultState < 0) Fail(i_File, At(at, "defaultState"), "unknown state " + Quote(src.defaultState));
+            if (layer.defaultState < 0) ControllerFail(i_File, At(at, "defaultState"), "unknown state " + Quote(src.defaultState));
         }
         asset->m_Layers.push_back(std::move(layer));
     }
@@ -284,25 +284,25 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
     auto readTransition = [&](const TransitionData& i_Src, const Layer& i_Layer, const std::string& i_Path, bool i_Any) {
         Transition t;
         t.destination = i_Layer.FindState(Hash(i_Src.to));
-        if (i_Src.to.empty()) Fail(i_File, At(i_Path, "to"), "a transition needs a destination state");
-        if (t.destination < 0) Fail(i_File, At(i_Path, "to"), "unknown state " + Quote(i_Src.to) + " in layer " + Quote(i_Layer.name));
-        if (!std::isfinite(i_Src.duration) || i_Src.duration < 0) Fail(i_File, At(i_Path, "duration"), "must be 0 or more seconds");
-        if (!std::isfinite(i_Src.offset) || i_Src.offset < 0 || i_Src.offset > 1) Fail(i_File, At(i_Path, "offset"), "must be between 0 and 1");
-        if (!std::isfinite(i_Src.exitTime)) Fail(i_File, At(i_Path, "exitTime"), "must be a number");
+        if (i_Src.to.empty()) ControllerFail(i_File, At(i_Path, "to"), "a transition needs a destination state");
+        if (t.destination < 0) ControllerFail(i_File, At(i_Path, "to"), "unknown state " + Quote(i_Src.to) + " in layer " + Quote(i_Layer.name));
+        if (!std::isfinite(i_Src.duration) || i_Src.duration < 0) ControllerFail(i_File, At(i_Path, "duration"), "must be 0 or more seconds");
+        if (!std::isfinite(i_Src.offset) || i_Src.offset < 0 || i_Src.offset > 1) ControllerFail(i_File, At(i_Path, "offset"), "must be between 0 and 1");
+        if (!std::isfinite(i_Src.exitTime)) ControllerFail(i_File, At(i_Path, "exitTime"), "must be a number");
         if (i_Src.canTransitionToSelf && !i_Any)
-            Fail(i_File, At(i_Path, "canTransitionToSelf"), "only any-state transitions can lead to the state they leave");
+            ControllerFail(i_File, At(i_Path, "canTransitionToSelf"), "only any-state transitions can lead to the state they leave");
         t.exitTime = i_Src.exitTime;
         t.duration = i_Src.duration;
         t.offset = i_Src.offset;
         t.canTransitionToSelf = i_Src.canTransitionToSelf;
         if (!t.HasExitTime() && i_Src.conditions.empty())
-            Fail(i_File, i_Path, "a transition needs an exit time or at least one condition");
+            ControllerFail(i_File, i_Path, "a transition needs an exit time or at least one condition");
         for (size_t c = 0; c < i_Src.conditions.size(); ++c) {
             const ConditionData& cd = i_Src.conditions[c];
             const std::string cat = Reflector::Index(At(i_Path, "conditions"), c);
             Condition cond;
             cond.parameter = asset->FindParameter(Hash(cd.parameter));
-            if (cond.parameter < 0) Fail(i_File, At(cat, "parameter"), "unknown parameter " + Quote(cd.parameter));
+            if (cond.parameter < 0) ControllerFail(i_File, At(cat, "parameter"), "unknown parameter " + Quote(cd.parameter));
             cond.mode = cd.mode;
             cond.threshold = cd.threshold;
             const Type type = asset->m_Parameters[static_cast<size_t>(cond.parameter)].type;
@@ -314,7 +314,7 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
                 case Type::Int: ok = cd.mode != Mode::If && cd.mode != Mode::IfNot; break;
             }
             if (!ok)
-                Fail(i_File, At(cat, "mode"), std::string(EnumName(cd.mode)) + " does not apply to the " +
+                ControllerFail(i_File, At(cat, "mode"), std::string(EnumName(cd.mode)) + " does not apply to the " +
                                           std::string(EnumName(type)) + " parameter " + Quote(cd.parameter));
             t.conditions.push_back(cond);
         }
@@ -330,26 +330,26 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
             const StateData& st = src.states[s];
             State& state = layer.states[s];
             const std::string sat = Reflector::Index(At(at, "states"), s);
-            if (!std::isfinite(st.speed) || st.speed < 0) Fail(i_File, At(sat, "speed"), "must be 0 or more");
+            if (!std::isfinite(st.speed) || st.speed < 0) ControllerFail(i_File, At(sat, "speed"), "must be 0 or more");
             state.speed = st.speed;
             state.loop = st.loop;
-            if (!st.clip.empty() && st.hasBlend) Fail(i_File, sat, "a state plays a clip or a blend, not both");
+            if (!st.clip.empty() && st.hasBlend) ControllerFail(i_File, sat, "a state plays a clip or a blend, not both");
             if (!st.clip.empty()) state.clips.push_back(resolveClip(st.clip, At(sat, "clip")));
             if (st.hasBlend) {
                 const std::string bat = At(sat, "blend");
                 state.blendParameter = asset->FindParameter(Hash(st.blend.parameter));
                 if (state.blendParameter < 0)
-                    Fail(i_File, At(bat, "parameter"), "unknown parameter " + Quote(st.blend.parameter));
+                    ControllerFail(i_File, At(bat, "parameter"), "unknown parameter " + Quote(st.blend.parameter));
                 const Type type = asset->m_Parameters[static_cast<size_t>(state.blendParameter)].type;
                 if (type != Type::Float && type != Type::Int)
-                    Fail(i_File, At(bat, "parameter"), "a blend follows an Int or Float parameter");
-                if (st.blend.clips.empty()) Fail(i_File, At(bat, "clips"), "a blend needs at least one clip");
+                    ControllerFail(i_File, At(bat, "parameter"), "a blend follows an Int or Float parameter");
+                if (st.blend.clips.empty()) ControllerFail(i_File, At(bat, "clips"), "a blend needs at least one clip");
                 for (size_t c = 0; c < st.blend.clips.size(); ++c) {
                     const std::string cat = Reflector::Index(At(bat, "clips"), c);
                     MotionClip m = resolveClip(st.blend.clips[c].clip, At(cat, "clip"));
                     m.threshold = st.blend.clips[c].threshold;
                     if (c > 0 && m.threshold <= state.clips.back().threshold)
-                        Fail(i_File, At(cat, "threshold"), "thresholds must rise from clip to clip");
+                        ControllerFail(i_File, At(cat, "threshold"), "thresholds must rise from clip to clip");
                     state.clips.push_back(std::move(m));
                 }
             }
@@ -360,7 +360,7 @@ std::shared_ptr<AnimatorControllerAsset> AnimatorControllerAsset::Parse(const Js
         for (size_t t = 0; t < src.anyState.size(); ++t)
             layer.anyState.push_back(readTransition(src.anyState[t], layer, Reflector::Index(At(at, "anyState"), t), true));
         for (size_t m = 0; m < src.mask.size(); ++m)
-            if (src.mask[m].empty()) Fail(i_File, Reflector::Index(At(at, "mask"), m), "a bone name is needed");
+            if (src.mask[m].empty()) ControllerFail(i_File, Reflector::Index(At(at, "mask"), m), "a bone name is needed");
         for (const std::string& bone : src.mask) asset->AddBone(bone);
     }
 

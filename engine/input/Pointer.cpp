@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-struct State {
+struct PointerState {
     std::vector<PointerEvent> queued, frame;
     std::vector<bool> consumed;
     std::map<int, Vec2> position;
@@ -15,56 +15,56 @@ struct State {
     int width = 540, height = 960;
     float dpi = 160;
     uint64_t begun = UINT64_MAX;
-} g;
+} s_PointerState;
 }  // namespace
 
-void Pointer::Push(PointerEvent i_Event) { g.queued.push_back(i_Event); }
+void Pointer::Push(PointerEvent i_Event) { s_PointerState.queued.push_back(i_Event); }
 
 void Pointer::BeginFrame() {
-    g.begun = Time::FrameCount();
-    g.frame.clear();
-    g.frame.swap(g.queued);
-    g.consumed.assign(g.frame.size(), false);
-    for (auto& [id, v] : g.wentDown) v = false;
-    for (auto& [id, v] : g.wentUp) v = false;
-    for (PointerEvent& e : g.frame) {
+    s_PointerState.begun = Time::FrameCount();
+    s_PointerState.frame.clear();
+    s_PointerState.frame.swap(s_PointerState.queued);
+    s_PointerState.consumed.assign(s_PointerState.frame.size(), false);
+    for (auto& [id, v] : s_PointerState.wentDown) v = false;
+    for (auto& [id, v] : s_PointerState.wentUp) v = false;
+    for (PointerEvent& e : s_PointerState.frame) {
         e.frame = Time::FrameCount();
-        g.position[e.pointerId] = e.position;
+        s_PointerState.position[e.pointerId] = e.position;
         if (e.type == PointerEvent::Type::Down) {
-            g.down[e.pointerId] = true;
-            g.wentDown[e.pointerId] = true;
+            s_PointerState.down[e.pointerId] = true;
+            s_PointerState.wentDown[e.pointerId] = true;
         } else if (e.type == PointerEvent::Type::Up) {
-            g.down[e.pointerId] = false;
-            g.wentUp[e.pointerId] = true;
+            s_PointerState.down[e.pointerId] = false;
+            s_PointerState.wentUp[e.pointerId] = true;
         }
     }
 }
 
-uint64_t Pointer::BegunFrame() { return g.begun; }
+uint64_t Pointer::BegunFrame() { return s_PointerState.begun; }
 
-const std::vector<PointerEvent>& Pointer::FrameEvents() { return g.frame; }
+const std::vector<PointerEvent>& Pointer::FrameEvents() { return s_PointerState.frame; }
 void Pointer::Consume(size_t i) {
-    if (i < g.consumed.size()) g.consumed[i] = true;
+    if (i < s_PointerState.consumed.size()) s_PointerState.consumed[i] = true;
 }
-bool Pointer::IsConsumed(size_t i) { return i < g.consumed.size() && g.consumed[i]; }
+bool Pointer::IsConsumed(size_t i) { return i < s_PointerState.consumed.size() && s_PointerState.consumed[i]; }
 
-bool Pointer::IsDown(int id) { auto it = g.down.find(id); return it != g.down.end() && it->second; }
-bool Pointer::WentDown(int id) { auto it = g.wentDown.find(id); return it != g.wentDown.end() && it->second; }
-bool Pointer::WentUp(int id) { auto it = g.wentUp.find(id); return it != g.wentUp.end() && it->second; }
-Vec2 Pointer::Position(int id) { auto it = g.position.find(id); return it != g.position.end() ? it->second : Vec2(0); }
+bool Pointer::IsDown(int id) { auto it = s_PointerState.down.find(id); return it != s_PointerState.down.end() && it->second; }
+bool Pointer::WentDown(int id) { auto it = s_PointerState.wentDown.find(id); return it != s_PointerState.wentDown.end() && it->second; }
+bool Pointer::WentUp(int id) { auto it = s_PointerState.wentUp.find(id); return it != s_PointerState.wentUp.end() && it->second; }
+Vec2 Pointer::Position(int id) { auto it = s_PointerState.position.find(id); return it != s_PointerState.position.end() ? it->second : Vec2(0); }
 int Pointer::TouchCount() {
-    return static_cast<int>(std::count_if(g.down.begin(), g.down.end(), [](auto& p) { return p.second; }));
+    return static_cast<int>(std::count_if(s_PointerState.down.begin(), s_PointerState.down.end(), [](auto& p) { return p.second; }));
 }
 
 void Pointer::SetScreen(int w, int h, float dpi) {
-    g.width = w;
-    g.height = h;
-    g.dpi = dpi;
+    s_PointerState.width = w;
+    s_PointerState.height = h;
+    s_PointerState.dpi = dpi;
 }
-int Pointer::ScreenWidth() { return g.width; }
-int Pointer::ScreenHeight() { return g.height; }
-float Pointer::Dpi() { return g.dpi; }
+int Pointer::ScreenWidth() { return s_PointerState.width; }
+int Pointer::ScreenHeight() { return s_PointerState.height; }
+float Pointer::Dpi() { return s_PointerState.dpi; }
 
-void Pointer::Reset() { g = State{}; }
+void Pointer::Reset() { s_PointerState = PointerState{}; }
 
 }  // namespace engine

@@ -2,34 +2,34 @@
 
 namespace engine {
 namespace {
-struct State {
+struct TextInputState {
     std::string queued, frame;
     bool active = false;
-} g;
+} s_TextInputState;
 }  // namespace
 
-void TextInput::Start() { g.active = true; }
+void TextInput::Start() { s_TextInputState.active = true; }
 void TextInput::Stop() {
-    g.active = false;
-    g.queued.clear();
+    s_TextInputState.active = false;
+    s_TextInputState.queued.clear();
 }
-bool TextInput::IsActive() { return g.active; }
+bool TextInput::IsActive() { return s_TextInputState.active; }
 
 void TextInput::Push(std::string_view i_Utf8) {
-    if (g.active) g.queued.append(i_Utf8);
+    if (s_TextInputState.active) s_TextInputState.queued.append(i_Utf8);
 }
 
 void TextInput::BeginFrame() {
-    g.frame.swap(g.queued);
-    g.queued.clear();
+    s_TextInputState.frame.swap(s_TextInputState.queued);
+    s_TextInputState.queued.clear();
 }
 
-std::string_view TextInput::FrameText() { return g.frame; }
+std::string_view TextInput::FrameText() { return s_TextInputState.frame; }
 
 void TextInput::Reset() {
-    g.queued.clear();
-    g.frame.clear();
-    g.active = false;
+    s_TextInputState.queued.clear();
+    s_TextInputState.frame.clear();
+    s_TextInputState.active = false;
 }
 
 }  // namespace engine

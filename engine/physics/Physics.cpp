@@ -81,7 +81,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-uint64_t IdOf(const Collider* c) { return c->Native() ? c->Native()->id : 0; }
+uint64_t ColliderIdOf(const Collider* c) { return c->Native() ? c->Native()->id : 0; }
 
 bool Cast(PhysicsWorld& w, const Vec3& i_Origin, const Vec3& i_Direction, float i_MaxDistance, int i_Mask,
           bool i_Triggers, bool i_All, std::vector<RaycastHit>* o_Hits, RaycastHit* o_Best) {
@@ -110,7 +110,7 @@ bool Cast(PhysicsWorld& w, const Vec3& i_Origin, const Vec3& i_Direction, float 
 // stable_sort it needs no buffer, so the per-frame ground probes allocate nothing.
 void SortHits(std::vector<RaycastHit>& io_Hits) {
     auto before = [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance != b.distance ? a.distance < b.distance : IdOf(a.collider) < IdOf(b.collider);
+        return a.distance != b.distance ? a.distance < b.distance : ColliderIdOf(a.collider) < ColliderIdOf(b.collider);
     };
     for (size_t i = 1; i < io_Hits.size(); ++i) {
         const RaycastHit hit = io_Hits[i];
@@ -306,7 +306,7 @@ const std::vector<std::pair<float, Collider*>>& Overlap(PhysicsWorld& w, const V
     }
     // Each collider is found once, so the order is total and sort needs no stable_sort buffer.
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : IdOf(a.second) < IdOf(b.second);
+        return a.first != b.first ? a.first < b.first : ColliderIdOf(a.second) < ColliderIdOf(b.second);
     });
     return found;
 }

@@ -12,19 +12,19 @@
 namespace engine {
 namespace {
 
-struct State {
+struct MaterialState {
     std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
     std::map<std::string, TextureId, std::less<>> textures;
     std::function<TextureId(const std::string&)> resolver;
     std::set<std::string, std::less<>> reported;  // names already logged as unknown
     TextureId softParticle = 0;
 };
-State& S() {
-    static State s;
+MaterialState& S() {
+    static MaterialState s;
     return s;
 }
 
-void AddBuiltIns(State& s) {
+void AddBuiltIns(MaterialState& s) {
     if (s.materials.count("Default")) return;
     auto add = [&](const char* name, Material::Shader shader, Material::Blend blend) {
         auto m = std::make_shared<Material>(name);
@@ -44,7 +44,7 @@ void AddBuiltIns(State& s) {
     additive->SetTexture("_BaseMap", MaterialLibrary::SoftParticleTexture());
 }
 
-[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& msg) {
+[[noreturn]] void MaterialFail(const std::string& file, const std::string& path, const std::string& msg) {
     throw AssetError(file, path.empty() ? "(top)" : path, msg);
 }
 
@@ -53,9 +53,9 @@ E ReadEnum(const Json& j, const char* key, E fallback, const std::string& file, 
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     const std::string at = Reflector::Join(path, key);
-    if (!it->is_string()) Fail(file, at, std::string("expected a ") + EnumTypeName<E>() + " name");
+    if (!it->is_string()) MaterialFail(file, at, std::string("expected a ") + EnumTypeName<E>() + " name");
     auto parsed = EnumParse<E>(it->get<std::string>());
-    if (!parsed) Fail(file, at, "unknown " + std::string(EnumTypeName<E>()) + " name \"" + it->get<std::string>() + "\"");
+    if (!parsed) MaterialFail(file, at, "unknown " + std::string(EnumTypeName<E>()) + " name \"" + it->get<std::string>() + "\"");
     return *parsed;
 }
 
@@ -72,7 +72,7 @@ void ReadProperty(Material& m, const std::string& name, const Json& v, const std
         m.SetTexture(name, v.get<std::string>());
     } else if (v.is_object()) {
         auto tex = v.find("texture");
-        if (tex == v.end() || !tex->is_string()) Fail(file, Reflector::Join(path, "texture"), "expected a texture name");
+        if (tex == v.end() || !tex->is_string()) MaterialFail(file, Reflector::Join(path, "texture"), "expected a texture name");
         m.SetTexture(name, tex->get<std::string>());
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string at = Reflector::Join(path, it.key());
@@ -85,33 +85,33 @@ void ReadProperty(Material& m, const std::string& name, const Json& v, const std
                 r.Read(*it, value, at);
                 m.SetTextureOffset(name, value);
             } else {
-                Fail(file, at, "unknown field (texture, scale, offset)");
+                MaterialFail(file, at, "unknown field (texture, scale, offset)");
             }
         }
     } else {
-        Fail(file, path, "expected a number, a colour or a texture");
+        MaterialFail(file, path, "expected a number, a colour or a texture");
     }
 }
 
 std::shared_ptr<Material> ReadMaterial(const Json& j, const std::string& file, const std::string& path) {
-    if (!j.is_object()) Fail(file, path, "expected a material object");
+    if (!j.is_object()) MaterialFail(file, path, "expected a material object");
     auto name = j.find("name");
     if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
-        Fail(file, Reflector::Join(path, "name"), "a material needs a name");
+        MaterialFail(file, Reflector::Join(path, "name"), "a material needs a name");
     auto m = std::make_shared<Material>(name->get<std::string>());
     m->SetShader(ReadEnum(j, "shader", Material::Shader::Lit, file, path));
     m->SetBlend(ReadEnum(j, "blend", Material::Blend::Opaque, file, path));
     m->SetCull(ReadEnum(j, "cull", Material::Cull::Back, file, path));
     if (auto props = j.find("properties"); props != j.end()) {
         const std::string at = Reflector::Join(path, "properties");
-        if (!props->is_object()) Fail(file, at, "expected an object of named properties");
+        if (!props->is_object()) MaterialFail(file, at, "expected an object of named properties");
         for (auto it = props->begin(); it != props->end(); ++it)
             ReadProperty(*m, it.key(), *it, file, Reflector::Join(at, it.key()));
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         if (k != "name" && k != "shader" && k != "blend" && k != "cull" && k != "properties" && (k.empty() || k[0] != '#'))
-            Fail(file, Reflector::Join(path, k), "unknown field");
+            MaterialFail(file, Reflector::Join(path, k), "unknown field");
     }
     return m;
 }
@@ -119,7 +119,7 @@ std::shared_ptr<Material> ReadMaterial(const Json& j, const std::string& file, c
 }  // namespace
 
 std::shared_ptr<Material> MaterialLibrary::Get(std::string_view i_Name) {
-    State& s = S();
+    MaterialState& s = S();
     AddBuiltIns(s);
     auto it = s.materials.find(i_Name);
     return it != s.materials.end() ? it->second : nullptr;
@@ -127,7 +127,7 @@ std::shared_ptr<Material> MaterialLibrary::Get(std::string_view i_Name) {
 
 std::shared_ptr<Material> MaterialLibrary::GetOrDefault(std::string_view i_Name) {
     if (auto m = Get(i_Name)) return m;
-    State& s = S();
+    MaterialState& s = S();
     if (!s.reported.count(i_Name)) {
         s.reported.emplace(i_Name);
         log::Warn("unknown material \"{}\": drawn with \"Default\"", i_Name);
@@ -136,7 +136,7 @@ std::shared_ptr<Material> MaterialLibrary::GetOrDefault(std::string_view i_Name)
 }
 
 void MaterialLibrary::Add(std::shared_ptr<Material> i_Material) {
-    State& s = S();
+    MaterialState& s = S();
     AddBuiltIns(s);
     s.materials[i_Material->Name()] = std::move(i_Material);
 }
@@ -144,7 +144,7 @@ void MaterialLibrary::Add(std::shared_ptr<Material> i_Material) {
 void MaterialLibrary::AddFromJson(const Json& i_Data, const std::string& i_File) {
     if (i_Data.is_object() && i_Data.contains("materials")) {
         const Json& list = i_Data["materials"];
-        if (!list.is_array()) Fail(i_File, "materials", "expected an array");
+        if (!list.is_array()) MaterialFail(i_File, "materials", "expected an array");
         for (size_t i = 0; i < list.size(); ++i) Add(ReadMaterial(list[i], i_File, Reflector::Index("materials", i)));
     } else {
         Add(ReadMaterial(i_Data, i_File, ""));
@@ -156,7 +156,7 @@ void MaterialLibrary::LoadFolder(const std::string& i_Folder) {
 }
 
 std::vector<std::string> MaterialLibrary::Names() {
-    State& s = S();
+    MaterialState& s = S();
     AddBuiltIns(s);
     std::vector<std::string> names;
     for (auto& [n, m] : s.materials) names.push_back(n);
@@ -164,7 +164,7 @@ std::vector<std::string> MaterialLibrary::Names() {
 }
 
 void MaterialLibrary::Clear() {
-    State& s = S();
+    MaterialState& s = S();
     s.materials.clear();
     s.textures.clear();
     s.resolver = nullptr;
@@ -178,7 +178,7 @@ void MaterialLibrary::SetTextureResolver(std::function<TextureId(const std::stri
 }
 
 TextureId MaterialLibrary::ResolveTexture(const std::string& i_Name) {
-    State& s = S();
+    MaterialState& s = S();
     if (auto it = s.textures.find(i_Name); it != s.textures.end()) return it->second;
     if (s.resolver)
         if (const TextureId id = s.resolver(i_Name); id != 0) return id;
@@ -190,7 +190,7 @@ TextureId MaterialLibrary::ResolveTexture(const std::string& i_Name) {
 }
 
 TextureId MaterialLibrary::SoftParticleTexture() {
-    State& s = S();
+    MaterialState& s = S();
     if (s.softParticle != 0) return s.softParticle;
     constexpr int kSize = 64;
     std::vector<uint8_t> pixels(kSize * kSize * 4);

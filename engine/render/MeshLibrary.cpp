@@ -28,7 +28,7 @@ struct MeshDefinition {
     void Reflect(Reflector& r) { r("name", name)("parts", parts); }
 };
 
-std::map<std::string, std::shared_ptr<const Mesh>, std::less<>>& Table() {
+std::map<std::string, std::shared_ptr<const Mesh>, std::less<>>& MeshTable() {
     static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> table;
     return table;
 }
@@ -59,7 +59,7 @@ std::shared_ptr<const Mesh> Build(const MeshDefinition& def, const std::string& 
 }  // namespace
 
 std::shared_ptr<const Mesh> MeshLibrary::Get(std::string_view i_Name) {
-    auto& table = Table();
+    auto& table = MeshTable();
     if (auto it = table.find(i_Name); it != table.end()) return it->second;
     Mesh shape;
     if (!MeshFactory::Build(i_Name, shape)) return nullptr;
@@ -72,7 +72,7 @@ bool MeshLibrary::Has(std::string_view i_Name) { return Get(i_Name) != nullptr; 
 
 void MeshLibrary::Add(const std::string& i_Name, Mesh i_Mesh) {
     i_Mesh.Finish();
-    Table()[i_Name] = std::make_shared<const Mesh>(std::move(i_Mesh));
+    MeshTable()[i_Name] = std::make_shared<const Mesh>(std::move(i_Mesh));
 }
 
 void MeshLibrary::AddFromJson(const Json& i_Data, const std::string& i_File) {
@@ -101,7 +101,7 @@ void MeshLibrary::AddFromJson(const Json& i_Data, const std::string& i_File) {
             if (!ready) continue;
             const std::string path = defs.size() > 1 ? Reflector::Index("meshes", i) : "";
             if (defs[i].name.empty()) throw AssetError(i_File, Reflector::Join(path, "name"), "a mesh needs a name");
-            Table()[defs[i].name] = Build(defs[i], i_File, path);
+            MeshTable()[defs[i].name] = Build(defs[i], i_File, path);
             built[i] = progress = true;
         }
         if (!progress) break;
@@ -116,10 +116,10 @@ void MeshLibrary::LoadFolder(const std::string& i_Folder) {
 
 std::vector<std::string> MeshLibrary::Names() {
     std::vector<std::string> names;
-    for (auto& [name, mesh] : Table()) names.push_back(name);
+    for (auto& [name, mesh] : MeshTable()) names.push_back(name);
     return names;
 }
 
-void MeshLibrary::Clear() { Table().clear(); }
+void MeshLibrary::Clear() { MeshTable().clear(); }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ uint64_t Mix(uint64_t x) {
     return x ^ (x >> 31);
 }
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color TintColor(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 template <class Key, class Value, class Get>
 Value EvaluateKeys(const std::vector<Key>& keys, float t, Value fallback, Get get) {
@@ -377,7 +377,7 @@ void ParticleSystem::BuildBillboards(const ViewPoint& i_View, std::vector<Dynami
         const Particle& p = m_Particles[index];
         const float life = p.age / p.lifetime;
         const Vec2 size = p.startSize * (m_SizeOverLifetime.enabled ? m_SizeOverLifetime.Evaluate(life) : 1.0f);
-        const Color color = m_ColorOverLifetime.enabled ? Multiply(p.startColor, m_ColorOverLifetime.Evaluate(life)) : p.startColor;
+        const Color color = m_ColorOverLifetime.enabled ? TintColor(p.startColor, m_ColorOverLifetime.Evaluate(life)) : p.startColor;
         const float a = p.rotation * math::kDeg2Rad;
         const float c = std::cos(a), s = std::sin(a);
         const Vec3 right = (i_View.right * c + i_View.up * s) * (size.x * 0.5f);

@@ -5,27 +5,27 @@
 
 namespace engine {
 namespace {
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Table() {
+std::map<std::string, ComponentRegistry::Factory, std::less<>>& ComponentTable() {
     static std::map<std::string, ComponentRegistry::Factory, std::less<>> table;
     return table;
 }
 }  // namespace
 
 bool ComponentRegistry::Register(std::string_view i_Name, Factory i_Factory) {
-    Table()[std::string(i_Name)] = std::move(i_Factory);
+    ComponentTable()[std::string(i_Name)] = std::move(i_Factory);
     return true;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view i_Name) {
-    auto it = Table().find(i_Name);
-    return it == Table().end() ? nullptr : it->second();
+    auto it = ComponentTable().find(i_Name);
+    return it == ComponentTable().end() ? nullptr : it->second();
 }
 
-bool ComponentRegistry::Has(std::string_view i_Name) { return Table().find(i_Name) != Table().end(); }
+bool ComponentRegistry::Has(std::string_view i_Name) { return ComponentTable().find(i_Name) != ComponentTable().end(); }
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> names;
-    for (auto& [k, v] : Table()) names.push_back(k);
+    for (auto& [k, v] : ComponentTable()) names.push_back(k);
     return names;
 }
 

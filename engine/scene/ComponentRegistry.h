@@ -28,6 +28,6 @@ public:
 // Registers T (qualified names allowed) under its kTypeName; use once per type in its .cpp.
 #define ENGINE_REGISTER_COMPONENT(T)                                                            \
     namespace {                                                                                 \
-    [[maybe_unused]] const bool ENGINE_REGISTER_CONCAT(k_RegisteredComponent_, __LINE__) =      \
+    [[maybe_unused]] const bool ENGINE_REGISTER_CONCAT(k_RegisteredComponent_, __COUNTER__) =      \
         ::engine::ComponentRegistry::Register(T::kTypeName, [] { return std::make_unique<T>(); }); \
     }

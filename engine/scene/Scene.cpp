@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-Scene* g_Current = nullptr;
+Scene* s_CurrentScene = nullptr;
 
 bool RunsBefore(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
@@ -16,7 +16,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 }  // namespace
 
 Scene::Scene() {
-    if (!g_Current) g_Current = this;
+    if (!s_CurrentScene) s_CurrentScene = this;
     m_Components.reserve(256);
     m_Scratch.reserve(256);
 }
@@ -28,7 +28,7 @@ Scene::~Scene() {
     m_Roots.clear();
     m_Scheduler.Clear();
     EndOfFrame();
-    if (g_Current == this) g_Current = nullptr;
+    if (s_CurrentScene == this) s_CurrentScene = nullptr;
     OnSceneDestroyed().InvokeSafe(*this);
 }
 
@@ -38,8 +38,8 @@ Event<Scene&>& Scene::OnSceneDestroyed() {
     return *s_Event;
 }
 
-Scene* Scene::Current() { return g_Current; }
-void Scene::SetCurrent(Scene* i_Scene) { g_Current = i_Scene; }
+Scene* Scene::Current() { return s_CurrentScene; }
+void Scene::SetCurrent(Scene* i_Scene) { s_CurrentScene = i_Scene; }
 
 SceneObject* Scene::CreateObject(std::string i_Name, SceneObject* i_Parent) {
     auto obj = std::make_unique<SceneObject>(*this, std::move(i_Name));

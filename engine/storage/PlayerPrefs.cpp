@@ -4,22 +4,22 @@
 
 namespace engine {
 namespace {
-std::unique_ptr<PreferenceStore>& Installed() {
+std::unique_ptr<PreferenceStore>& InstalledStore() {
     static std::unique_ptr<PreferenceStore> s_Store;
     return s_Store;
 }
 }  // namespace
 
 PreferenceStore& PlayerPrefs::GetStore() {
-    auto& store = Installed();
+    auto& store = InstalledStore();
     if (!store) store = std::make_unique<MemoryPreferenceStore>();
     return *store;
 }
 
 void PlayerPrefs::SetStore(std::unique_ptr<PreferenceStore> i_Store) {
     // The old store is closed before the new one is used, so two handles never write one file.
-    Installed().reset();
-    Installed() = i_Store ? std::move(i_Store) : std::make_unique<MemoryPreferenceStore>();
+    InstalledStore().reset();
+    InstalledStore() = i_Store ? std::move(i_Store) : std::make_unique<MemoryPreferenceStore>();
 }
 
 int PlayerPrefs::GetInt(std::string_view i_Key, int i_Default) { return GetStore().GetInt(i_Key, i_Default); }

@@ -10,29 +10,29 @@
 namespace engine {
 namespace {
 
-TweenPool& Pool() { return TweenPool::Get(); }
+TweenPool& TweensPool() { return TweenPool::Get(); }
 
 uint32_t NewTween(float i_Duration) {
-    const uint32_t index = Pool().Allocate(TweenKind::Tween);
-    Pool().At(index).duration = std::max(0.0f, i_Duration);
+    const uint32_t index = TweensPool().Allocate(TweenKind::Tween);
+    TweensPool().At(index).duration = std::max(0.0f, i_Duration);
     return index;
 }
 
 Tween TransformTween(Transform& i_Transform, TweenValue i_Value, const Vec4& i_To, float i_Duration) {
     const uint32_t index = NewTween(i_Duration);
-    TweenSlot& s = Pool().At(index);
+    TweenSlot& s = TweensPool().At(index);
     s.value = i_Value;
     s.transform = &i_Transform;
     s.target = &i_Transform;
     s.end = i_To;
-    Pool().SetLink(index, &i_Transform.Object());
-    return Tween(Pool().HandleOf(index));
+    TweensPool().SetLink(index, &i_Transform.Object());
+    return Tween(TweensPool().HandleOf(index));
 }
 
 Tween RotationTween(Transform& i_Transform, TweenValue i_Value, const Vec4& i_To, bool i_Quat, RotateMode i_Mode,
                     float i_Duration) {
     Tween t = TransformTween(i_Transform, i_Value, i_To, i_Duration);
-    TweenSlot& s = Pool().At(Pool().IndexOf(t));
+    TweenSlot& s = TweensPool().At(TweensPool().IndexOf(t));
     s.quatTarget = i_Quat;
     s.rotateMode = i_Mode;
     return t;
@@ -41,7 +41,7 @@ Tween RotationTween(Transform& i_Transform, TweenValue i_Value, const Vec4& i_To
 Tween PunchTween(Transform& i_Transform, TweenValue i_Value, const Vec3& i_Punch, float i_Duration, int i_Vibrato,
                  float i_Elasticity) {
     Tween t = TransformTween(i_Transform, i_Value, Vec4(0), i_Duration);
-    TweenSlot& s = Pool().At(Pool().IndexOf(t));
+    TweenSlot& s = TweensPool().At(TweensPool().IndexOf(t));
     s.shape = TweenShape::Punch;
     s.strength = i_Punch;
     s.vibrato = i_Vibrato;
@@ -62,18 +62,18 @@ void MakeShake(TweenSlot& s, const Vec3& i_Strength, int i_Vibrato, float i_Rand
 Tween ShakeTween(Transform& i_Transform, TweenValue i_Value, float i_Duration, const Vec3& i_Strength, int i_Vibrato,
                  float i_Randomness, bool i_FadeOut) {
     Tween t = TransformTween(i_Transform, i_Value, Vec4(0), i_Duration);
-    MakeShake(Pool().At(Pool().IndexOf(t)), i_Strength, i_Vibrato, i_Randomness, i_FadeOut);
+    MakeShake(TweensPool().At(TweensPool().IndexOf(t)), i_Strength, i_Vibrato, i_Randomness, i_FadeOut);
     return t;
 }
 
 template <class Access>
 Tween ValueTween(TweenValue i_Value, Access i_Access, const Vec4& i_To, float i_Duration) {
     const uint32_t index = NewTween(i_Duration);
-    TweenSlot& s = Pool().At(index);
+    TweenSlot& s = TweensPool().At(index);
     s.value = i_Value;
     s.access = std::move(i_Access);
     s.end = i_To;
-    return Tween(Pool().HandleOf(index));
+    return Tween(TweensPool().HandleOf(index));
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ Tween Tweens::ToAlpha(SmallFunction<Color()> i_Get, SmallFunction<void(Color)> i
 Tween Tweens::Punch(SmallFunction<Vec3()> i_Get, SmallFunction<void(Vec3)> i_Set, const Vec3& i_Punch, float i_Duration,
                     int i_Vibrato, float i_Elasticity) {
     Tween t = ValueTween(TweenValue::Vec3, Vec3Access{std::move(i_Get), std::move(i_Set)}, Vec4(0), i_Duration);
-    TweenSlot& s = Pool().At(Pool().IndexOf(t));
+    TweenSlot& s = TweensPool().At(TweensPool().IndexOf(t));
     s.shape = TweenShape::Punch;
     s.strength = i_Punch;
     s.vibrato = i_Vibrato;
@@ -160,13 +160,13 @@ Tween Tweens::Punch(SmallFunction<Vec3()> i_Get, SmallFunction<void(Vec3)> i_Set
 Tween Tweens::Shake(SmallFunction<Vec3()> i_Get, SmallFunction<void(Vec3)> i_Set, float i_Duration,
                     const Vec3& i_Strength, int i_Vibrato, float i_Randomness, bool i_FadeOut) {
     Tween t = ValueTween(TweenValue::Vec3, Vec3Access{std::move(i_Get), std::move(i_Set)}, Vec4(0), i_Duration);
-    MakeShake(Pool().At(Pool().IndexOf(t)), i_Strength, i_Vibrato, i_Randomness, i_FadeOut);
+    MakeShake(TweensPool().At(TweensPool().IndexOf(t)), i_Strength, i_Vibrato, i_Randomness, i_FadeOut);
     return t;
 }
 
 Tween Tweens::Value(float i_From, float i_To, float i_Duration, SmallFunction<void(float)> i_OnValue) {
     Tween t = ValueTween(TweenValue::Float, FloatAccess{nullptr, std::move(i_OnValue)}, Vec4(i_To, 0, 0, 0), i_Duration);
-    TweenSlot& s = Pool().At(Pool().IndexOf(t));
+    TweenSlot& s = TweensPool().At(TweensPool().IndexOf(t));
     s.start = Vec4(i_From, 0, 0, 0);
     s.change = s.end - s.start;
     s.startFixed = true;
@@ -174,17 +174,17 @@ Tween Tweens::Value(float i_From, float i_To, float i_Duration, SmallFunction<vo
 }
 
 Tween Tweens::DelayedCall(float i_Delay, TweenCallback i_Callback, bool i_IgnoreTimeScale) {
-    const uint32_t index = Pool().Allocate(TweenKind::Call);
-    TweenSlot& s = Pool().At(index);
+    const uint32_t index = TweensPool().Allocate(TweenKind::Call);
+    TweenSlot& s = TweensPool().At(index);
     s.duration = std::max(0.0f, i_Delay);
     s.ease = Ease::Linear;
     s.unscaled = i_IgnoreTimeScale;
     s.access = std::move(i_Callback);
-    return Tween(Pool().HandleOf(index));
+    return Tween(TweensPool().HandleOf(index));
 }
 
 engine::Sequence Tweens::CreateSequence() {
-    return engine::Sequence(Pool().HandleOf(Pool().Allocate(TweenKind::Sequence)));
+    return engine::Sequence(TweensPool().HandleOf(TweensPool().Allocate(TweenKind::Sequence)));
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 
 namespace engine {
 namespace {
-EventSystem* g_Current = nullptr;
+EventSystem* s_CurrentEventSystem = nullptr;
 
 bool Reachable(const SceneObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
 
@@ -54,14 +54,14 @@ RectTransform* RectOf(SceneObject& o) { return RectTransform::Of(o); }
 EventSystem::EventSystem() {
     m_Pointers.reserve(11);
     m_Roots.reserve(16);
-    g_Current = this;
+    s_CurrentEventSystem = this;
 }
 
 EventSystem::~EventSystem() {
-    if (g_Current == this) g_Current = nullptr;
+    if (s_CurrentEventSystem == this) s_CurrentEventSystem = nullptr;
 }
 
-EventSystem* EventSystem::Current() { return g_Current; }
+EventSystem* EventSystem::Current() { return s_CurrentEventSystem; }
 
 EventSystem::PointerState& EventSystem::StateFor(int i_PointerId) {
     for (PointerState& s : m_Pointers)

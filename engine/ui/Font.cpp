@@ -11,10 +11,11 @@
 #include <vector>
 
 namespace engine {
-namespace {
+// Named rather than anonymous: Font::Impl holds these, and it has external linkage.
+namespace font_atlas {
 constexpr int kAtlasSizes[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160};
 constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;  // transparent border around each glyph so filtering never bleeds
+constexpr int kGlyphPadding = 1;  // transparent border around each glyph so filtering never bleeds
 
 struct Page {
     TextureId texture = 0;
@@ -34,7 +35,8 @@ struct Metrics {
     int glyph = 0;
     int advance = 0;  // font units
 };
-}  // namespace
+}  // namespace font_atlas
+using namespace font_atlas;
 
 struct Font::Impl {
     std::string path;
@@ -124,7 +126,7 @@ Font::Glyph Font::Impl::Rasterise(Atlas& a, uint32_t cp) {
     stbtt_GetGlyphBitmapBox(&info, glyph, a.scale, a.scale, &x0, &y0, &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0 || stbtt_IsGlyphEmpty(&info, glyph)) return g;
-    const int cw = w + 2 * kPadding, ch = h + 2 * kPadding;
+    const int cw = w + 2 * kGlyphPadding, ch = h + 2 * kGlyphPadding;
     if (cw > kPageSize || ch > kPageSize) return g;
     if (a.pages.empty()) a.pages.emplace_back();
     Page* p = &a.pages.back();
@@ -141,13 +143,13 @@ Font::Glyph Font::Impl::Rasterise(Atlas& a, uint32_t cp) {
         p->texture = TextureStore::Create(kPageSize, kPageSize, TextureStore::Format::R8, p->pixels.data(), true);
     }
     const int px = p->cursorX, py = p->cursorY;
-    stbtt_MakeGlyphBitmap(&info, p->pixels.data() + (py + kPadding) * kPageSize + px + kPadding, w, h, kPageSize,
+    stbtt_MakeGlyphBitmap(&info, p->pixels.data() + (py + kGlyphPadding) * kPageSize + px + kGlyphPadding, w, h, kPageSize,
                           a.scale, a.scale, glyph);
     p->cursorX += cw;
     p->rowHeight = std::max(p->rowHeight, ch);
     p->dirty = true;
     g.texture = p->texture;
-    g.offset = {static_cast<float>(x0 - kPadding), static_cast<float>(y0 - kPadding)};
+    g.offset = {static_cast<float>(x0 - kGlyphPadding), static_cast<float>(y0 - kGlyphPadding)};
     g.size = {static_cast<float>(cw), static_cast<float>(ch)};
     g.uvMin = {static_cast<float>(px) / kPageSize, static_cast<float>(py) / kPageSize};
     g.uvMax = {static_cast<float>(px + cw) / kPageSize, static_cast<float>(py + ch) / kPageSize};

@@ -8,20 +8,20 @@
 
 namespace engine {
 namespace {
-struct State {
+struct FontLibraryState {
     FontLibrary::Options options;
     std::shared_ptr<Font> faces[2];
     std::vector<std::shared_ptr<Font>> retired;  // replaced faces stay alive for texts using them
-} g;
+} s_FontLibrary;
 }  // namespace
 
 void FontLibrary::SetOptions(Options i_Options) {
-    for (auto& f : g.faces)
-        if (f) g.retired.push_back(std::move(f));
-    g.options = std::move(i_Options);
+    for (auto& f : s_FontLibrary.faces)
+        if (f) s_FontLibrary.retired.push_back(std::move(f));
+    s_FontLibrary.options = std::move(i_Options);
 }
 
-const FontLibrary::Options& FontLibrary::GetOptions() { return g.options; }
+const FontLibrary::Options& FontLibrary::GetOptions() { return s_FontLibrary.options; }
 
 std::shared_ptr<Font> FontLibrary::Load(const FontQuery& i_Query) {
     std::vector<std::string> tried;
@@ -47,22 +47,22 @@ std::shared_ptr<Font> FontLibrary::Load(const FontQuery& i_Query) {
 
 Font& FontLibrary::Get(FontStyle i_Style) {
     const int i = i_Style == FontStyle::Bold ? 1 : 0;
-    if (!g.faces[i]) {
+    if (!s_FontLibrary.faces[i]) {
         FontQuery q;
-        q.explicitPath = i ? g.options.boldPath : g.options.regularPath;
-        q.family = g.options.family;
+        q.explicitPath = i ? s_FontLibrary.options.boldPath : s_FontLibrary.options.regularPath;
+        q.family = s_FontLibrary.options.family;
         q.bold = i == 1;
-        q.useFontconfig = g.options.useFontconfig;
-        q.fontconfigFile = g.options.fontconfigFile;
-        g.faces[i] = Load(q);
+        q.useFontconfig = s_FontLibrary.options.useFontconfig;
+        q.fontconfigFile = s_FontLibrary.options.fontconfigFile;
+        s_FontLibrary.faces[i] = Load(q);
     }
-    return *g.faces[i];
+    return *s_FontLibrary.faces[i];
 }
 
 void FontLibrary::FlushAll() {
-    for (auto& f : g.faces)
+    for (auto& f : s_FontLibrary.faces)
         if (f) f->Flush();
-    for (auto& f : g.retired) f->Flush();
+    for (auto& f : s_FontLibrary.retired) f->Flush();
 }
 
 }  // namespace engine

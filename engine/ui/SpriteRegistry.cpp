@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Table() {
+std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& SpriteTable() {
     static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> table;
     return table;
 }
@@ -12,21 +12,21 @@ std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Table() {
 
 std::shared_ptr<const Sprite> SpriteRegistry::Add(Sprite i_Sprite) {
     auto s = std::make_shared<const Sprite>(std::move(i_Sprite));
-    Table()[s->Name()] = s;
+    SpriteTable()[s->Name()] = s;
     return s;
 }
 
 std::shared_ptr<const Sprite> SpriteRegistry::Find(std::string_view i_Name) {
-    auto it = Table().find(i_Name);
-    return it == Table().end() ? nullptr : it->second;
+    auto it = SpriteTable().find(i_Name);
+    return it == SpriteTable().end() ? nullptr : it->second;
 }
 
 std::vector<std::string> SpriteRegistry::Names() {
     std::vector<std::string> names;
-    for (auto& [k, v] : Table()) names.push_back(k);
+    for (auto& [k, v] : SpriteTable()) names.push_back(k);
     return names;
 }
 
-size_t SpriteRegistry::Count() { return Table().size(); }
+size_t SpriteRegistry::Count() { return SpriteTable().size(); }
 
 }  // namespace engine

@@ -8,23 +8,23 @@
 namespace engine {
 namespace {
 uint64_t g_NextSerial = 1;
-std::unordered_map<const UiBehaviour*, uint64_t>& Live() {
+std::unordered_map<const UiBehaviour*, uint64_t>& LiveBehaviours() {
     static std::unordered_map<const UiBehaviour*, uint64_t> live;
     return live;
 }
 }  // namespace
 
-UiBehaviour::UiBehaviour() : m_Serial(g_NextSerial++) { Live()[this] = m_Serial; }
+UiBehaviour::UiBehaviour() : m_Serial(g_NextSerial++) { LiveBehaviours()[this] = m_Serial; }
 
 UiBehaviour::~UiBehaviour() {
-    Live().erase(this);
+    LiveBehaviours().erase(this);
     ++s_FreedEpoch;
 }
 
 bool UiBehaviour::IsAlive(const UiBehaviour* i_Component, uint64_t i_Serial) {
     if (!i_Component) return false;
-    auto it = Live().find(i_Component);
-    return it != Live().end() && it->second == i_Serial;
+    auto it = LiveBehaviours().find(i_Component);
+    return it != LiveBehaviours().end() && it->second == i_Serial;
 }
 
 RectTransform* UiBehaviour::FindRect() const {

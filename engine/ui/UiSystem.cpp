@@ -18,7 +18,7 @@
 
 namespace engine {
 namespace {
-UiSystem* g_Current = nullptr;
+UiSystem* s_CurrentUiSystem = nullptr;
 
 engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -47,17 +47,17 @@ UiSystem::UiSystem(Application& i_App, const Options& i_Options)
     Scene::OnSceneDestroyed().Subscribe(this, [this](Scene& s) {
         if (&s == &m_Scene) m_SceneAlive = false;
     });
-    g_Current = this;
+    s_CurrentUiSystem = this;
 }
 
 UiSystem::~UiSystem() {
     for (int id : m_Hooks) m_App.RemoveHook(id);
     if (m_SceneAlive) m_Scene.OnObjectDestroyed.UnsubscribeAll(this);
     Scene::OnSceneDestroyed().UnsubscribeAll(this);
-    if (g_Current == this) g_Current = nullptr;
+    if (s_CurrentUiSystem == this) s_CurrentUiSystem = nullptr;
 }
 
-UiSystem* UiSystem::Current() { return g_Current; }
+UiSystem* UiSystem::Current() { return s_CurrentUiSystem; }
 
 void UiSystem::RunInput() {
     // The first input hook of the frame begins it; the window's pump (earlier) has queued events.

@@ -32,7 +32,7 @@ constexpr size_t kBarButtons = 3;
 // A person aims at the body, not at the feet the fighter stands on.
 constexpr float kAimHeight = 0.9f;
 
-Level* CurrentLevel() {
+Level* BotLevel() {
     return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure();
 }
 }  // namespace
@@ -107,7 +107,7 @@ void BotPlayer::PushDueGesture(uint64_t i_Frame) {
 }
 
 bool BotPlayer::Aim(uint64_t i_Frame) {
-    Level* level = CurrentLevel();
+    Level* level = BotLevel();
     Player* player = level ? level->Player() : nullptr;
     AI* opponent = level ? level->AI() : nullptr;
     Throwables* weapon = player ? player->HeldThrowable() : nullptr;
@@ -170,7 +170,7 @@ void BotPlayer::Tick() {
     const eGameplayState turn = GameplayController::Instance()->CurrentGameState();
     Observe(game, turn, frame);
     const uint64_t waited = frame - m_Since;
-    Level* level = CurrentLevel();
+    Level* level = BotLevel();
     switch (game) {
         case eGameState::Idle:
             if (level && waited >= static_cast<uint64_t>(m_Settings.ThinkFrames)) m_Commands(eDuelCommand::StartGame, {});

@@ -16,7 +16,7 @@
 namespace {
 using CorvaneSDKSlim::GameManager;
 
-const Level* CurrentLevel() {
+const Level* ObservedLevel() {
     return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure();
 }
 
@@ -44,7 +44,7 @@ DuelObserver::~DuelObserver() {
 }
 
 const Character* DuelObserver::Fighter(bool i_Player) const {
-    const Level* level = CurrentLevel();
+    const Level* level = ObservedLevel();
     if (!level) return nullptr;
     return i_Player ? static_cast<const Character*>(level->Player()) : static_cast<const Character*>(level->AI());
 }
@@ -86,7 +86,7 @@ void DuelObserver::BeginDuel() {
     m_VerdictPending = false;
     m_Current = DuelResult{};
     m_Current.Level = StoredLevel();
-    if (const Level* level = CurrentLevel()) m_Current.Arena = level->GetSceneObject().Name();
+    if (const Level* level = ObservedLevel()) m_Current.Arena = level->GetSceneObject().Name();
     m_DuelStart = m_TurnStart = engine::Time::GameTime();
     m_Throw = OpenThrow{};
     m_LastState = GameplayController::Instance()->CurrentGameState();

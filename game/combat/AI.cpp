@@ -23,7 +23,7 @@ ENGINE_REGISTER_COMPONENT(AI)
 namespace {
 using CorvaneSDKSlim::GameConfig;
 
-int StoredLevel() { return CorvaneSDKSlim::StorageManager::Instance()->CurrentLevel(); }
+int OpponentLevel() { return CorvaneSDKSlim::StorageManager::Instance()->CurrentLevel(); }
 
 // Odds of the exact shot on the first levels.
 constexpr float kBeginnerCorrectShotChance = 0.15f;
@@ -62,7 +62,7 @@ void AI::SetWeaponList() {
     m_ShopWeapons.clear();
     for (const ItemData& item : catalogue) m_ShopWeapons.push_back(&item);
     VostraStaticFunctions::Shuffle2(m_ShopWeapons);
-    const int level = StoredLevel();
+    const int level = OpponentLevel();
     for (const ItemData* item : m_ShopWeapons) {
         if (m_PresentWeaponList.size() >= kMaxWeapons) break;
         const eWeaponType type = item->m_WeaponType;
@@ -77,7 +77,7 @@ void AI::SetWeaponList() {
 void AI::SetupWeapon(eWeaponType) {
     if (m_PresentWeaponList.empty()) {
         // No shop weapon qualifies for this level: nothing to take.
-        engine::log::Warn("the opponent has no weapon for level {}", StoredLevel());
+        engine::log::Warn("the opponent has no weapon for level {}", OpponentLevel());
         m_WeaponChosen = false;
         return;
     }
@@ -100,7 +100,7 @@ void AI::RandomThrow() {
     const auto& ai = GameConfig::Instance()->GamePlay.AiParameters;
     const float r = engine::Random::Value();
     engine::Vec2 angles, forces;
-    if (StoredLevel() > kLastBeginnerLevel) {
+    if (OpponentLevel() > kLastBeginnerLevel) {
         m_CorrectShot = r <= ai.CorrectShotProbability;
         angles = ai.PossibleAngleChecks;
         forces = ai.PossibleForceValueChecks;

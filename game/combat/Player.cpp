@@ -25,7 +25,7 @@ using CorvaneSDKSlim::GameConfig;
 using CorvaneSDKSlim::InputManager;
 using CorvaneSDKSlim::StorageManager;
 
-int StoredLevel() { return StorageManager::Instance()->CurrentLevel(); }
+int PlayerLevel() { return StorageManager::Instance()->CurrentLevel(); }
 }  // namespace
 
 void Player::Reflect(engine::Reflector& r) { Character::Reflect(r); }
@@ -79,7 +79,7 @@ void Player::Aim() {
     m_PushDirection = LaunchVelocity(m_DragDireciton, force, config.Player.DragDistanceThresHold);
     if (!m_DummyThrowable) return;
     const engine::Vec3 start = m_DummyThrowable->ThrowableCenter()->Position();
-    if (StoredLevel() == 1 && StorageManager::Instance()->WeaponSelectionTutorial()) {
+    if (PlayerLevel() == 1 && StorageManager::Instance()->WeaponSelectionTutorial()) {
         TrajectoryTutorial* tutorial = TrajectoryTutorial::Instance();
         tutorial->SetTrail(start);
         if (tutorial->IsPushDirectionCorrect(m_PushDirection)) {
@@ -108,7 +108,7 @@ void Player::OnInputUp() {
         GameplayController::Instance()->SetGameState(eGameplayState::Waiting);
         m_DummyThrowable = nullptr;
     }
-    if (StoredLevel() == 1) HUDManager::Instance()->SetTutorialVisibility(false);
+    if (PlayerLevel() == 1) HUDManager::Instance()->SetTutorialVisibility(false);
 }
 
 void Player::Throw() {

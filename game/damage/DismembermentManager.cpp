@@ -27,7 +27,7 @@
 ENGINE_REGISTER_COMPONENT(DismembermentManager)
 
 namespace {
-int StoredCurrentLevel() {
+int DamageLevel() {
     const auto* storage = CorvaneSDKSlim::StorageManager::Instance();
     return storage ? storage->CurrentLevel() : 0;
 }
@@ -74,7 +74,7 @@ bool DismembermentManager::IsPlayerFighter() const { return dynamic_cast<const P
 
 void DismembermentManager::HealthReduction(float i_Amount, bool i_ChangeFace) {
     if (IsDead()) return;
-    if (IsPlayerFighter() && StoredCurrentLevel() == 1 && m_BodyToTotalHealth < kMercyHealth) {
+    if (IsPlayerFighter() && DamageLevel() == 1 && m_BodyToTotalHealth < kMercyHealth) {
         // The first level never lets the player lose fast: every step costs exactly 5.
         m_BodyToTotalHealth -= kMercyDamage;
         PlayDamageText(-kMercyDamage);

@@ -4,7 +4,7 @@
 #include "services/StorageManager.h"
 
 namespace {
-int StoredCurrentLevel() {
+int UnlockLevel() {
     auto* storage = CorvaneSDKSlim::StorageManager::Instance();
     return storage ? storage->CurrentLevel() : 1;
 }
@@ -22,7 +22,7 @@ bool ItemData::IsUnlocked() const {
         SetFlag("IsUnlocked", 1);
         return true;
     }
-    const bool levelReached = StoredCurrentLevel() >= RequiredLevel;
+    const bool levelReached = UnlockLevel() >= RequiredLevel;
     if (levelReached && (UnlockMethod == eItemUnlockMethod::Unlocked ||
                          (UnlockMethod == eItemUnlockMethod::Cash && RequiredMoney == 0)))
         SetFlag("IsUnlocked", 1);

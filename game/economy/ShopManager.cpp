@@ -12,7 +12,7 @@
 namespace {
 const std::vector<ItemData> kNoItems;
 
-int StoredCurrentLevel() {
+int ShopLevel() {
     auto* storage = CorvaneSDKSlim::StorageManager::Instance();
     return storage ? storage->CurrentLevel() : 1;
 }
@@ -189,9 +189,9 @@ const ItemData* ShopManager::GetPreviousItemToFill(int i_Level) const {
     return best;
 }
 
-const ItemData* ShopManager::GetCurrentItemToFill() const { return GetItemToFill(StoredCurrentLevel() - 1); }
+const ItemData* ShopManager::GetCurrentItemToFill() const { return GetItemToFill(ShopLevel() - 1); }
 
-const ItemData* ShopManager::GetPreviousItemToFill() const { return GetPreviousItemToFill(StoredCurrentLevel() - 1); }
+const ItemData* ShopManager::GetPreviousItemToFill() const { return GetPreviousItemToFill(ShopLevel() - 1); }
 
 int ShopManager::CoinsAmount() const {
     auto* storage = CorvaneSDKSlim::StorageManager::Instance();

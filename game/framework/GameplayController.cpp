@@ -78,27 +78,27 @@ void GameplayController::SetNextTurnDelay() {
 }
 
 namespace {
-Level* CurrentLevel() {
+Level* PlayedLevel() {
     return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure();
 }
 }  // namespace
 
 bool GameplayController::IsAnyCharacterDead() const {
-    const Level* level = CurrentLevel();
+    const Level* level = PlayedLevel();
     return level && level->IsAnyCharacterDead();
 }
 
 void GameplayController::SpawnAIWeapon() {
-    if (Level* level = CurrentLevel()) level->SpawnAIWeapon();
+    if (Level* level = PlayedLevel()) level->SpawnAIWeapon();
 }
 
 void GameplayController::RandomThrow() {
-    Level* level = CurrentLevel();
+    Level* level = PlayedLevel();
     if (AI* opponent = level ? level->AI() : nullptr) opponent->RandomThrow();
 }
 
 void GameplayController::OutlineTurn(bool i_PlayerTurn) {
-    Level* level = CurrentLevel();
+    Level* level = PlayedLevel();
     if (!level) return;
     Character* on = i_PlayerTurn ? static_cast<Character*>(level->Player()) : static_cast<Character*>(level->AI());
     Character* off = i_PlayerTurn ? static_cast<Character*>(level->AI()) : static_cast<Character*>(level->Player());

@@ -8,21 +8,21 @@
 namespace CorvaneSDKSlim {
 
 namespace {
-int StoredCurrentLevel() {
+int EditedLevel() {
     // Without a scene there is no storage manager; such a caller sees the first level.
     const StorageManager* storage = StorageManager::Instance();
     return storage ? storage->CurrentLevel() : 0;
 }
 }  // namespace
 
-const LevelNumbers* LevelsVariablesEditor::GetCurrentLevelNumber() const { return GetLevelNumber(StoredCurrentLevel()); }
+const LevelNumbers* LevelsVariablesEditor::GetCurrentLevelNumber() const { return GetLevelNumber(EditedLevel()); }
 
 int LevelsVariablesEditor::GetCurrentLevelStructureLength() const {
-    return GetLevelStructureLength(StoredCurrentLevel());
+    return GetLevelStructureLength(EditedLevel());
 }
 
 const engine::TemplateRef* LevelsVariablesEditor::GetLevelData(int i_Count) const {
-    return GetLevelData(StoredCurrentLevel(), i_Count);
+    return GetLevelData(EditedLevel(), i_Count);
 }
 
 const LevelNumbers* LevelsVariablesEditor::GetLevelNumber(int i_CurrentLevel) const {

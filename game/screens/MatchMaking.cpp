@@ -27,7 +27,7 @@ const MatchMakingParameter& Parameters() {
     const CorvaneSDKSlim::GameConfig* config = CorvaneSDKSlim::GameConfig::Instance();
     return config ? config->GamePlay.MatchMakingParameters : defaults;
 }
-Level* CurrentLevel() { return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure(); }
+Level* MatchLevel() { return LevelManager::IsInstanceNull() ? nullptr : LevelManager::Instance()->CurrentLevelStructure(); }
 }  // namespace
 
 void MatchMaking::Awake() {
@@ -88,7 +88,7 @@ void MatchMaking::GetSelectedPanel() {
     for (MatchMakingItem* item : m_MatchMakingItems)
         if (&item->GetSceneObject() == centred) m_Selected = item;
     if (!m_Selected) return;
-    Level* level = CurrentLevel();
+    Level* level = MatchLevel();
     if (level && level->AI()) level->AI()->ChangeColor(m_Selected->Prop().Color);
     if (HUDManager* hud = HUDManager::Instance()) {
         const std::string name = m_Selected->NameText() ? m_Selected->NameText()->GetText() : std::string();
@@ -110,5 +110,5 @@ void MatchMaking::StartGame() {
         hud->WeaponSelectionVisibility(true);
         hud->HealthVisibility(true);
     }
-    if (Level* level = CurrentLevel()) level->SetAllPlayersActive();
+    if (Level* level = MatchLevel()) level->SetAllPlayersActive();
 }

@@ -9,7 +9,7 @@
 ENGINE_REGISTER_COMPONENT(PopText)
 
 namespace {
-const PopUpTextParameters& Parameters() {
+const PopUpTextParameters& PopTextParameters() {
     static const PopUpTextParameters defaults;
     const CorvaneSDKSlim::GameConfig* config = CorvaneSDKSlim::GameConfig::Instance();
     return config ? config->Menus.PopUpTextParameters : defaults;
@@ -29,13 +29,13 @@ void PopText::ChangeText(std::string_view i_Text) {
 }
 
 void PopText::ChangeTextColor() {
-    const auto& colors = Parameters().PopColors;
+    const auto& colors = PopTextParameters().PopColors;
     if (!m_Text || colors.empty()) return;
     m_Text->SetColor(colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))]);
 }
 
 void PopText::RandomRotation() {
-    const auto& angles = Parameters().Rotation;
+    const auto& angles = PopTextParameters().Rotation;
     if (angles.empty()) return;
     const int z = angles[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(angles.size())))];
     GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(z)});
@@ -55,7 +55,7 @@ void PopText::PopTextVisibility(bool i_Visible) {
 bool PopText::IsShown() const { return m_Text && m_Text->IsEnabled() && GetSceneObject().ActiveInHierarchy(); }
 
 void PopText::PlayAnimation() {
-    const PopUpTextParameters& p = Parameters();
+    const PopUpTextParameters& p = PopTextParameters();
     if (!p.UsePopText) return;
     ResetPopText();
     if (p.ShouldRotate) RandomRotation();

@@ -19,9 +19,9 @@ using engine::Vec3;
 ENGINE_REGISTER_COMPONENT(AnimalStickable)
 
 namespace {
-const ThrowableProperties k_DefaultProperties{};
+const ThrowableProperties k_AnimalDefaults{};
 
-const WeaponParameter& Weapons() { return CorvaneSDKSlim::GameConfig::Instance()->GamePlay.WeaponParameters; }
+const WeaponParameter& AnimalWeapons() { return CorvaneSDKSlim::GameConfig::Instance()->GamePlay.WeaponParameters; }
 }  // namespace
 
 void AnimalStickable::Reflect(engine::Reflector& r) {
@@ -41,11 +41,11 @@ void AnimalStickable::Awake() {
         m_BloodSpawnPos = &b->GetTransform();
 }
 
-const AnimalHitData& AnimalStickable::m_AnimalData() const { return Weapons().ChickenData; }
+const AnimalHitData& AnimalStickable::m_AnimalData() const { return AnimalWeapons().ChickenData; }
 
 const ThrowableProperties& AnimalStickable::m_WeaponParameter() const {
-    const ThrowableProperties* p = Weapons().WeaponStats.Find(m_WeaponType);
-    return p ? *p : k_DefaultProperties;
+    const ThrowableProperties* p = AnimalWeapons().WeaponStats.Find(m_WeaponType);
+    return p ? *p : k_AnimalDefaults;
 }
 
 void AnimalStickable::OnEnable() {

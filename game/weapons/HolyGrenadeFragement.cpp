@@ -13,9 +13,9 @@ using engine::Vec3;
 ENGINE_REGISTER_COMPONENT(HolyGrenadeFragement)
 
 namespace {
-const WeaponParameter& Parameters() { return CorvaneSDKSlim::GameConfig::Instance()->GamePlay.WeaponParameters; }
+const WeaponParameter& FragmentWeapons() { return CorvaneSDKSlim::GameConfig::Instance()->GamePlay.WeaponParameters; }
 ThrowableProperties HolyStats() {
-    const ThrowableProperties* p = Parameters().WeaponStats.Find(eWeaponType::HolyGrenade);
+    const ThrowableProperties* p = FragmentWeapons().WeaponStats.Find(eWeaponType::HolyGrenade);
     return p ? *p : ThrowableProperties{};
 }
 Vec3 Normalised(const Vec3& v) {
@@ -31,7 +31,7 @@ void HolyGrenadeFragement::OnCollisionEnter(const engine::Collision& i_Collision
         PlatVfx();
         CamShake();
         Vec3 v = Normalised(-i_Collision.contacts.front().normal);
-        v.y += Parameters().YHitOffset;
+        v.y += FragmentWeapons().YHitOffset;
         const ThrowableProperties stats = HolyStats();
         const float damage = struck.CompareTag("BodyPart") ? 0.0f : stats.Damage;
         if (DismemberedBodyPart* part = GetBodyPart(&struck)) PushWholeBody(part, v * stats.PushForce, damage);
@@ -54,7 +54,7 @@ void HolyGrenadeFragement::Explode() {
     if (found <= 0) return;
     engine::Collider* c = m_Colliders[0];
     Vec3 d = Normalised(c->GetTransform().Position() - p);
-    d.y += Parameters().YHitOffset;
+    d.y += FragmentWeapons().YHitOffset;
     const ThrowableProperties stats = HolyStats();
     const float damage = c->GetSceneObject().CompareTag("BodyPart") ? 0.0f : stats.Damage;
     if (DismemberedBodyPart* part = GetBodyPart(&c->GetSceneObject())) PushWholeBody(part, d * stats.PushForce, damage);

@@ -25,7 +25,7 @@
 using engine::Vec3;
 
 namespace {
-const ThrowableProperties k_DefaultProperties{};
+const ThrowableProperties k_ThrowableDefaults{};
 }
 
 const WeaponParameter& Throwables::m_Parameter() const {
@@ -35,7 +35,7 @@ const WeaponParameter& Throwables::m_Parameter() const {
 const ThrowableProperties& Throwables::m_WeaponParameter() const {
     // The table is checked complete at load; a row still missing here plays with the defaults.
     const ThrowableProperties* p = m_Parameter().WeaponStats.Find(m_WeaponType);
-    return p ? *p : k_DefaultProperties;
+    return p ? *p : k_ThrowableDefaults;
 }
 
 void Throwables::Reflect(engine::Reflector& r) {

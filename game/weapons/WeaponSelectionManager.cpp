@@ -19,7 +19,7 @@
 ENGINE_REGISTER_COMPONENT(WeaponSelectionManager)
 
 namespace {
-int CurrentLevel() {
+int DealLevel() {
     return CorvaneSDKSlim::StorageManager::IsInstanceNull() ? 1 : CorvaneSDKSlim::StorageManager::Instance()->CurrentLevel();
 }
 std::vector<const ItemData*> ShopDeck() {
@@ -38,11 +38,11 @@ void WeaponSelectionManager::OnEnable() { Player::OnPlayerThrown.Subscribe(this,
 void WeaponSelectionManager::OnDisable() { Player::OnPlayerThrown.Unsubscribe(this, &WeaponSelectionManager::OnPlayerThrown); }
 
 void WeaponSelectionManager::OnPlayerThrown() {
-    if (CurrentLevel() == 1) ++m_ThrownCount;
+    if (DealLevel() == 1) ++m_ThrownCount;
 }
 
 void WeaponSelectionManager::InitializeWeapon() {
-    if (CurrentLevel() == 1)
+    if (DealLevel() == 1)
         TutorialDeck();
     else
         StandardDeck();
@@ -94,7 +94,7 @@ void WeaponSelectionManager::SetWeapon(const ItemData& i_Item, int i_ButtonIndex
     d.push_back(&i_Item);
     WeaponManagerVisibility(false);
     if (GameplayController* turns = GameplayController::Instance()) turns->SetGameState(eGameplayState::PlayerTurn);
-    if (CurrentLevel() == 1)
+    if (DealLevel() == 1)
         if (HUDManager* hud = HUDManager::Instance()) {
             hud->ChangeTutorialText(StaticString::DragAndRelease);
             hud->ChangeTutorial(StaticString::Drag);
@@ -108,7 +108,7 @@ void WeaponSelectionManager::ShowButton(int i_Index) {
 void WeaponSelectionManager::WeaponManagerVisibility(bool i_Visible) {
     if (m_Holder) m_Holder->SetActive(i_Visible);
     if (!i_Visible) return;
-    const int level = CurrentLevel();
+    const int level = DealLevel();
     CorvaneSDKSlim::StorageManager* storage =
         CorvaneSDKSlim::StorageManager::IsInstanceNull() ? nullptr : CorvaneSDKSlim::StorageManager::Instance();
     if (level == 1 && storage && storage->WeaponSelectionTutorial()) {

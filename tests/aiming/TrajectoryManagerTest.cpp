@@ -42,7 +42,6 @@ struct TrajectoryFixture : ::testing::Test {
         o->AddComponent<engine::BoxCollider>()->SetSize(i_Size);
     }
 };
-}  // namespace
 
 TEST_F(TrajectoryFixture, FreePathHasFiftyStepsStartingAtTheWeapon) {
     const Vec3 start(0, 20, 0);
@@ -110,3 +109,5 @@ TEST_F(TrajectoryFixture, HideEmptiesTheLine) {
     EXPECT_EQ(line->PositionCount(), 0);
     manager->HideTrajectory(nullptr);
 }
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include "autoplay/DuelResult.h"
 #include "autoplay/LabReport.h"
 #include "autoplay/LabRunner.h"
-#include "autoplay/ProgressBar.h"
+#include "autoplay/TerminalProgressBar.h"
 #include "autoplay/WorkerProcess.h"
 
 namespace {
@@ -109,12 +109,12 @@ TEST(WorkerProcessTest, RunsWithoutAShellAndReportsExitCodes) {
 }
 
 TEST(ProgressBarTest, LineShowsCountAndTimeLeft) {
-    EXPECT_EQ(ProgressBar::Line("lab", 0, 10, 0, 10), "lab [..........] 0/10  left --");
-    EXPECT_EQ(ProgressBar::Line("lab", 4, 10, 20, 10), "lab [####......] 4/10  left 30s");
-    EXPECT_EQ(ProgressBar::Duration(185), "3m05s");
-    EXPECT_EQ(ProgressBar::Duration(3720), "1h02m");
+    EXPECT_EQ(TerminalProgressBar::Line("lab", 0, 10, 0, 10), "lab [..........] 0/10  left --");
+    EXPECT_EQ(TerminalProgressBar::Line("lab", 4, 10, 20, 10), "lab [####......] 4/10  left 30s");
+    EXPECT_EQ(TerminalProgressBar::Duration(185), "3m05s");
+    EXPECT_EQ(TerminalProgressBar::Duration(3720), "1h02m");
     // Off the terminal nothing is drawn.
-    ProgressBar quiet("lab", 10, false);
+    TerminalProgressBar quiet("lab", 10, false);
     quiet.Update(5);
     EXPECT_FALSE(quiet.Enabled());
 }

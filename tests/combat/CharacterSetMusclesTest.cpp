@@ -45,7 +45,6 @@ struct MusclesFixture : ::testing::Test {
         return d;
     }
 };
-}  // namespace
 
 TEST_F(MusclesFixture, ImmediateSetWritesGroupOverridesAndDefaults) {
     MusclePropData& d = muscles->NormalData();
@@ -101,3 +100,5 @@ TEST_F(MusclesFixture, NoSetOrNoRigDoesNothing) {
     muscles->SetNormalData();
     EXPECT_EQ(Props("Hips"), before);
 }
+
+}  // namespace

@@ -57,7 +57,6 @@ struct OutlineFixture : ::testing::Test {
         return fighter->FindDeep(i_Name)->GetComponent<engine::MeshRenderer>()->GetDrawMaterial().GetOutlineSize();
     }
 };
-}  // namespace
 
 TEST_F(OutlineFixture, OutlinesOnlyThisFightersModel) {
     outline->StartOutline();
@@ -120,3 +119,5 @@ TEST(Reskinner, MovesBoneNamedPartsOntoTheSkeletonKeepingTheirOffsets) {
     EXPECT_NEAR(visor->GetTransform().Position().z, 0.1f, 1e-5f);
     EXPECT_EQ(helmet->FindChild("Feather")->Parent(), helmet) << "parts without a bone stay";
 }
+
+}  // namespace

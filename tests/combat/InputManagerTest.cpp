@@ -57,7 +57,6 @@ struct InputFixture : ::testing::Test {
         if (i_Step) app->StepFrame();
     }
 };
-}  // namespace
 
 TEST_F(InputFixture, EachPressAndReleaseIsReportedOnceWithYUpPixels) {
     Event(PointerEvent::Type::Down, 0, Vec2(100, 200));
@@ -126,3 +125,5 @@ TEST_F(InputFixture, PinchZoomsOnlyWhileTheSameTwoFingersStayDown) {
     Event(PointerEvent::Type::Move, 1, Vec2(50, 400));
     EXPECT_EQ(zooms.size(), 3u);
 }
+
+}  // namespace

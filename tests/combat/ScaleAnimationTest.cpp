@@ -38,7 +38,6 @@ protected:
     engine::Scene scene;
     engine::Application app{scene};
 };
-}  // namespace
 
 // Steps play one after another, each after its delay; from zero scale, in unscaled time when asked.
 TEST_F(ScaleAnimatorTest, StepsPlayInOrderFromZeroIgnoringTimeScale) {
@@ -62,3 +61,5 @@ TEST_F(ScaleAnimatorTest, StepsPlayInOrderFromZeroIgnoringTimeScale) {
     app.StepSeconds(0.8f);
     EXPECT_NEAR(animator->GetTransform().LocalScale().x, 1, 0.01f);
 }
+
+}  // namespace

@@ -16,11 +16,12 @@
 namespace {
 
 using engine::Vec3;
-constexpr float kStep = 1.0f / 60.0f;
 
 // A fracture of three loose boards, floating (no ground) so nothing but the burst moves them.
 class FractureTest : public ::testing::Test {
 protected:
+    static constexpr float kStep = 1.0f / 60.0f;
+
     void SetUp() override {
         engine::Time::Reset();
         engine::Time::SetFixedDeltaTime(kStep);

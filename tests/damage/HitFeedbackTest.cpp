@@ -24,7 +24,6 @@ protected:
     void TearDown() override { engine::Time::SetTimeScale(1); }
     engine::SceneObject* Take(ePoolType i_Pool, const Vec3& i_At) { return PoolManager::Instance()->Dequeue(i_Pool, i_At); }
 };
-}  // namespace
 
 // The number shows what it was given, rises one unit over 0.6 s of game time and goes back to its
 // pool; at half speed the same 0.6 s of frames leaves it halfway.
@@ -103,3 +102,5 @@ TEST_F(HitFeedback, ParticleEffectsReturnToTheirPoolsWhenPlayedOut) {
         EXPECT_EQ(pools->AvailableObjects[pool].List.size() + pools->ActiveObjects[pool].List.size(), copies);
     }
 }
+
+}  // namespace

@@ -55,7 +55,6 @@ struct GameManagerFixture : ::testing::Test {
     }
     StorageManager* Storage() { return StorageManager::Instance(); }
 };
-}  // namespace
 
 TEST_F(GameManagerFixture, LaunchResumesAtTheHighestLevelAndLoadsBeforeTheFirstUpdate) {
     engine::PlayerPrefs::SetInt("HighScoreLevel", 7);
@@ -154,3 +153,5 @@ TEST_F(GameManagerFixture, ScreenChangeIsRaisedOncePerChange) {
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{960, 540}, {540, 960}}));
     GameManager::OnScreenChanged.UnsubscribeAll(this);
 }
+
+}  // namespace

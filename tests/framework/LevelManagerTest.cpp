@@ -25,7 +25,7 @@ namespace {
 using CorvaneSDKSlim::GameManager;
 using engine::Json;
 
-struct RecordingMenus : CorvaneSDKSlim::MenuManager {
+struct MenuOpenRecorder : CorvaneSDKSlim::MenuManager {
     std::vector<std::string> opened;
     void OpenMenuScreen(const std::string& i_Name) override { opened.push_back(i_Name); }
     bool IsScreenOpened(const std::string&) const override { return false; }
@@ -64,7 +64,7 @@ protected:
         app = std::make_unique<engine::Application>(*scene);
         engine::SceneBatch batch(*scene);
         scene->CreateObject("storage")->AddComponent<CorvaneSDKSlim::StorageManager>();
-        menus = scene->CreateObject("menus")->AddComponent<RecordingMenus>();
+        menus = scene->CreateObject("menus")->AddComponent<MenuOpenRecorder>();
         game = scene->CreateObject("game")->AddComponent<GameManager>();
         engine::SceneObject* levels = scene->CreateObject("LevelManager");
         scene->CreateObject("Level Holder", levels);
@@ -97,7 +97,7 @@ protected:
 
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::Application> app;
-    RecordingMenus* menus = nullptr;
+    MenuOpenRecorder* menus = nullptr;
     GameManager* game = nullptr;
     LevelManager* manager = nullptr;
 };

@@ -38,7 +38,6 @@ struct PoolFixture : ::testing::Test {
 
 const char* kKnifeAndButtons = R"({"keyData": ["KnifeThrowable", "WeaponButton"],
     "valueData": [{"Template": "Knife", "InitialQuantity": 3}, {"Template": "Knife", "InitialQuantity": 1}]})";
-}  // namespace
 
 TEST_F(PoolFixture, PrebakeNamesCopiesByPassAndDequeueTakesTheLast) {
     PoolManager* pools = Make(kKnifeAndButtons);
@@ -133,3 +132,5 @@ TEST_F(PoolFixture, UndefinedPoolServesNothing) {
     PoolManager* pools = Make(kKnifeAndButtons);
     EXPECT_EQ(pools->Dequeue(ePoolType::SharkThrowable), nullptr);
 }
+
+}  // namespace

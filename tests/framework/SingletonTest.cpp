@@ -18,7 +18,6 @@ struct SingletonFixture : ::testing::Test {
     engine::Scene scene;
     engine::Application app{scene};
 };
-}  // namespace
 
 TEST_F(SingletonFixture, InstanceCreatesANamedObjectOnceAndIsInstanceNullNeverCreates) {
     EXPECT_TRUE(Jukebox::IsInstanceNull());
@@ -69,3 +68,5 @@ TEST_F(SingletonFixture, DestroyedInstanceIsFoundAnewOnTheNextCall) {
     EXPECT_NE(second, nullptr);
     EXPECT_FALSE(second->IsDestroyed());
 }
+
+}  // namespace

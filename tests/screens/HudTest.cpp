@@ -69,7 +69,6 @@ protected:
         return out;
     }
 };
-}  // namespace
 
 // The list spins, glides to rest with one panel centred, and that panel's opponent is the one
 // the enemy bar shows; after the pause the panel closes and the duel's bars and hint appear.
@@ -305,3 +304,5 @@ TEST_F(HudGame, TurnBannerPopsOnlyWhenSwitchedOn) {
     EXPECT_EQ(banner->GetText(), "PLAYER TURN");
     params = saved;
 }
+
+}  // namespace

@@ -131,7 +131,6 @@ struct ScratchContent : ::testing::Test {
         std::ofstream(root / i_Relative) << i_Text;
     }
 };
-}  // namespace
 
 TEST_F(ScratchContent, MalformedControllerFileErrorNamesFileAndField) {
     Write("animation/clips/Stand.json", R"({ "name": "Stand", "length": 1, "tracks": [ { "bone": "Spine", "rotation": [[0, 0, 0, 0]] } ] })");
@@ -158,3 +157,5 @@ TEST_F(ScratchContent, ClipNamedOtherThanItsFileIsRejected) {
     EXPECT_NE(error.find("animation/clips/Stand.json: name:"), std::string::npos) << error;
     EXPECT_EQ(engine::AnimationLibrary::Clip("Missing"), nullptr);
 }
+
+}  // namespace

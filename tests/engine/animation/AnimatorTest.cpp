@@ -89,7 +89,7 @@ struct AnimatorFixture : ::testing::Test {
 };
 
 // Records what a state behaviour hears.
-struct Probe : engine::AnimatorStateBehaviour {
+struct StateProbe : engine::AnimatorStateBehaviour {
     std::vector<std::string>* log = nullptr;
     std::string name;
     int updates = 0;
@@ -97,8 +97,6 @@ struct Probe : engine::AnimatorStateBehaviour {
     void OnStateUpdate(Animator&, const engine::AnimatorStateInfo&, int) override { ++updates; }
     void OnStateExit(Animator&, const engine::AnimatorStateInfo&, int) override { log->push_back("Exit " + name); }
 };
-
-}  // namespace
 
 TEST_F(AnimatorFixture, TriggerWaitsForEveryConditionAndIsConsumedByTheTransition) {
     animator->Step(0.1f);
@@ -277,9 +275,9 @@ TEST_F(AnimatorFixture, AnyStateTransitionUsesIntConditions) {
 
 TEST_F(AnimatorFixture, BehavioursHearEnterAndExitInOrder) {
     std::vector<std::string> log;
-    std::map<std::string, Probe*> probes;
+    std::map<std::string, StateProbe*> probes;
     for (const char* name : {"A", "B", "C"}) {
-        auto* p = animator->AddStateBehaviour<Probe>(name);
+        auto* p = animator->AddStateBehaviour<StateProbe>(name);
         p->log = &log;
         p->name = name;
         probes[name] = p;
@@ -536,3 +534,5 @@ TEST_F(AnimatorFixture, LayerLookAtIsSetInItsHandlerAndScaledByTheLayerWeight) {
     animator->Step(0.02f);
     EXPECT_NEAR(Yaw(*head), 0.0f, 0.1f);
 }
+
+}  // namespace

@@ -139,8 +139,6 @@ struct ThrowEnd : engine::AnimatorStateBehaviour {
     }
 };
 
-}  // namespace
-
 TEST_F(FighterFixture, IdleBreathesInPlace) {
     Run(0.1f);
     EXPECT_EQ(Current(0), "Idle");
@@ -324,3 +322,5 @@ TEST_F(FighterFixture, HeadLayerTurnsTheFaceTowardTheCamera) {
     EXPECT_GT(glm::dot(Facing("Head"), toCamera), 0.95f);
     EXPECT_GT(Facing("Spine").x, 0.2f);  // the chest turns part of the way
 }
+
+}  // namespace

@@ -39,7 +39,6 @@ std::string ErrorOf(const engine::Json& t) {
     }
     return "";
 }
-}  // namespace
 
 TEST_F(TemplateFixture, FieldsAreSetBeforeAwakeAndDefaultsKept) {
     engine::TemplateLibrary::Add(engine::Json::parse(R"({"name": "Box", "tag": "Throwable", "layer": 9,
@@ -91,3 +90,5 @@ TEST_F(TemplateFixture, NestedTemplateAppliesOverrides) {
 TEST_F(TemplateFixture, UnknownTemplateIsAnError) {
     EXPECT_THROW(engine::TemplateLibrary::Instantiate("Nope", scene), engine::AssetError);
 }
+
+}  // namespace

@@ -14,25 +14,11 @@
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/platform/DeviceError.h"
+#include "harness/ScopedEnv.h"
 
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* i_Name, const char* i_Value) : m_Name(i_Name) {
-        if (const char* old = std::getenv(i_Name)) m_Old = old;
-        if (i_Value) setenv(i_Name, i_Value, 1);
-        else unsetenv(i_Name);
-    }
-    ~ScopedEnv() {
-        if (m_Old) setenv(m_Name, m_Old->c_str(), 1);
-        else unsetenv(m_Name);
-    }
-
-private:
-    const char* m_Name;
-    std::optional<std::string> m_Old;
-};
+using testing_harness::ScopedEnv;
 
 engine::AudioClipPtr Tone(float i_Seconds, float i_Level = 0.5f) {
     const int rate = 22050;

@@ -80,8 +80,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SdlEventPumpTest, MouseIsPointerZeroAndFingersTakeTheLowestFreeIdFromOne) {
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID);  // a touch's mouse copy: dropped
@@ -176,3 +174,5 @@ TEST_F(SdlEventPumpTest, WindowEventsReachQuitResizePauseAndFocus) {
     engine::AppLifecycle::OnFocus.Unsubscribe(&token);
     EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
+
+}  // namespace

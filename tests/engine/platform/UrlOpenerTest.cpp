@@ -47,8 +47,6 @@ protected:
     std::string m_Previous;
 };
 
-}  // namespace
-
 TEST_F(UrlOpenerTest, RefusesEverythingButHttpAndHttps) {
     const char* refused[] = {"",
                              "file:///etc/passwd",
@@ -90,3 +88,5 @@ TEST_F(UrlOpenerTest, AMissingLauncherIsReportedAsNotStarted) {
     UrlOpener::SetLauncher("duel-no-such-launcher-in-path");
     EXPECT_FALSE(UrlOpener::OpenUrl("https://example.com"));
 }
+
+}  // namespace

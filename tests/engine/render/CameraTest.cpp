@@ -37,8 +37,6 @@ struct ProjectionCase {
 
 class CameraProjection : public RenderCameraTest, public ::testing::WithParamInterface<ProjectionCase> {};
 
-}  // namespace
-
 TEST_P(CameraProjection, ScreenPointsRoundTripThroughRays) {
     const ProjectionCase& c = GetParam();
     engine::Pointer::SetScreen(c.width, c.height, 160);
@@ -115,3 +113,5 @@ TEST_F(RenderCameraTest, MainPrefersTheTaggedEnabledCamera) {
     a->GetSceneObject().SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
 }
+
+}  // namespace

@@ -22,29 +22,14 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "harness/ScopedEnv.h"
 
 using engine::Color;
 using engine::Vec3;
 
 namespace {
 
-// Sets or clears an environment variable for the life of a scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* i_Name, const char* i_Value) : m_Name(i_Name) {
-        if (const char* old = std::getenv(i_Name)) m_Old = old;
-        if (i_Value) setenv(i_Name, i_Value, 1);
-        else unsetenv(i_Name);
-    }
-    ~ScopedEnv() {
-        if (m_Old) setenv(m_Name, m_Old->c_str(), 1);
-        else unsetenv(m_Name);
-    }
-
-private:
-    const char* m_Name;
-    std::optional<std::string> m_Old;
-};
+using testing_harness::ScopedEnv;
 
 struct Rgb {
     int r, g, b;
@@ -119,8 +104,6 @@ protected:
 };
 
 const Rgb kBackground{26, 51, 153};
-
-}  // namespace
 
 TEST_F(GlWindowTest, ScreenshotShowsTheSceneWhereTheCameraSaysItIs) {
     Box("red", Vec3(1, 0, 0), Color::Rgb(1, 0, 0));
@@ -277,3 +260,5 @@ TEST(NullRendererTest, DrawsNothingAndAllocatesNothing) {
     EXPECT_EQ(null.FramesRendered(), 100u);
     EXPECT_TRUE(null.IsHeadless());
 }
+
+}  // namespace

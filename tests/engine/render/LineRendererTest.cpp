@@ -16,7 +16,6 @@ protected:
     std::vector<engine::DynamicVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
 };
-}  // namespace
 
 TEST_F(LineRendererTest, WidthAndColourRunFromStartToEndAlongTheLength) {
     LineRenderer* line = Make();
@@ -83,3 +82,5 @@ TEST_F(LineRendererTest, TileModeRepeatsPerUnitOfLength) {
     line->BuildRibbon(m_View, m_Vertices, m_Indices);
     EXPECT_NEAR(m_Vertices[2].uv.x, 3, 1e-6f);
 }
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RenderTestKit.h"
 #include "engine/assets/AssetError.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshLibrary.h"
@@ -20,13 +21,7 @@ struct ShapeCase {
 
 class ProceduralMesh : public ::testing::TestWithParam<ShapeCase> {};
 
-void ExpectNear(const Vec3& a, const Vec3& b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
-
-}  // namespace
+using rendertest::ExpectNear;
 
 TEST_P(ProceduralMesh, BoundsNormalsAndWinding) {
     const ShapeCase& c = GetParam();
@@ -135,3 +130,5 @@ TEST(MeshLibraryTest, BadPartsNameTheFileAndField) {
         }
     }
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ protected:
     engine::Application m_App{m_Scene};
 };
 
-}  // namespace
-
 TEST_F(ParticleSystemTest, BurstEmitsItsCountOnceAndEveryParticleDiesWithinItsLifetime) {
     auto* ps = Make(R"({ "main": { "duration": 1, "looping": false, "startLifetime": [0.5, 1.0], "startSpeed": [1, 2] },
                          "emission": { "rateOverTime": 0, "bursts": [ { "time": 0, "count": [25, 25] } ] },
@@ -257,3 +255,5 @@ TEST_F(ParticleSystemTest, ColorAndSizeOverLifetimeShapeTheBillboards) {
     EXPECT_NEAR(v[0].color.g, 1 - life, 1e-3f);
     EXPECT_NEAR(v[0].color.r, 1, 1e-5f);
 }
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestKit.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Reflector.h"
 #include "engine/input/Pointer.h"
@@ -48,13 +49,7 @@ protected:
     CameraBrain* m_Brain = nullptr;
 };
 
-void ExpectNear(const Vec3& a, const Vec3& b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
-
-}  // namespace
+using rendertest::ExpectNear;
 
 TEST_F(CameraBrainTest, HighestPriorityLiveCameraWinsAndTiesGoToTheLastEnabled) {
     m_Brain->SetBlendStyle(CameraBrain::BlendStyle::Cut);
@@ -221,3 +216,5 @@ TEST(CameraImpulses, AGoneSceneTakesItsImpulsesAndTheNextShakesAsInAFreshRun) {
     EXPECT_EQ(engine::CameraImpulses::ActiveCount(), 0);
     EXPECT_EQ(shakeAfterOneFrame(), fresh);
 }
+
+}  // namespace

@@ -47,7 +47,6 @@ struct SceneFixture : ::testing::Test {
         return p;
     }
 };
-}  // namespace
 
 TEST_F(SceneFixture, BatchWakesInExecutionOrderThenCreationOrder) {
     {
@@ -137,3 +136,5 @@ TEST_F(SceneFixture, ComponentLookupsIncludeInactiveOnlyWhenAsked) {
     EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(root->GetComponentInChildren<Probe>(true), nullptr);
 }
+
+}  // namespace

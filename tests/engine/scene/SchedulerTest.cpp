@@ -30,7 +30,6 @@ engine::Routine Count(int& io_Steps, float i_Wait, bool i_Realtime) {
     co_await engine::NextFrame();
     ++io_Steps;
 }
-}  // namespace
 
 TEST_F(SchedulerFixture, NamedCallIsCancelledByName) {
     int a = 0, b = 0;
@@ -110,3 +109,5 @@ TEST_F(SchedulerFixture, DueCallsRunEarliestFirstWithoutAllocating) {
         EXPECT_EQ(made, 0);
     }
 }
+
+}  // namespace

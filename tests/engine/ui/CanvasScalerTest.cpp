@@ -31,7 +31,6 @@ TEST(CanvasScaler, MatchBlendsWidthAndHeightLogarithmically) {
 
 namespace {
 class CanvasScalerScene : public uitest::UiScene {};
-}  // namespace
 
 TEST_F(CanvasScalerScene, CanvasRectangleIsTheScreenInReferenceUnits) {
     Start(540, 1170);
@@ -63,3 +62,5 @@ TEST_F(CanvasScalerScene, CanvasRectangleIsTheScreenInReferenceUnits) {
     Step(1);
     EXPECT_NEAR(full->Size().x, 270, 1e-3f);
 }
+
+}  // namespace

@@ -19,7 +19,6 @@ protected:
         return hit ? hit->Name() : "(none)";
     }
 };
-}  // namespace
 
 // Which object a pointer at the centre reaches, as the scene is changed.
 TEST_F(EventSystemTest, RaycastFindsTheTopmostTarget) {
@@ -253,3 +252,5 @@ TEST_F(EventSystemTest, DestroyingThePressedObjectForgetsIt) {
     Push(PointerEvent::Type::Up, {150, 150}, 1);
     Step();  // nothing to reach, nothing to crash on
 }
+
+}  // namespace

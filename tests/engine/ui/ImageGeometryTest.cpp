@@ -48,7 +48,6 @@ bool Covers(const engine::Graphic::Mesh& m, const Vec2& p) {
         }
     return false;
 }
-}  // namespace
 
 // Screen y grows downwards: "top" is y = -50, and clockwise on screen turns from top to right.
 TEST_F(ImageGeometryTest, RadialFillCoversTheSweptPart) {
@@ -182,3 +181,5 @@ TEST_F(ImageGeometryTest, EveryStandardSpriteIsRegisteredAndDrawn) {
         }
     }
 }
+
+}  // namespace

@@ -50,7 +50,6 @@ public:
     engine::Text* hint = nullptr;
     std::vector<std::string> changes, ends;
 };
-}  // namespace
 
 TEST_F(InputFieldTest, TappingFocusesAndTypingFillsTheField) {
     EXPECT_TRUE(hint->IsEnabled());
@@ -125,3 +124,5 @@ TEST_F(InputFieldTest, EscapeRestoresAndLosingFocusEndsTheEdit) {
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ends, (std::vector<std::string>{"Ann", "Anna"}));
 }
+
+}  // namespace

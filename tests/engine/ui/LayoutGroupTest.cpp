@@ -21,7 +21,6 @@ public:
     }
     engine::RectTransform* kids[3] = {};
 };
-}  // namespace
 
 TEST_F(LayoutGroupTest, ChildrenStackWithPaddingSpacingAndAlignment) {
     struct Case {
@@ -90,3 +89,5 @@ TEST_F(LayoutGroupTest, TextsTakeTheirPreferredSize) {
     Step();
     EXPECT_NEAR(texts[1]->GetRectTransform().WorldBounds().x, texts[0]->PreferredWidth() + 10, 1e-2f);
 }
+
+}  // namespace

@@ -17,7 +17,6 @@ void ExpectRect(const engine::Rect& r, float x, float y, float w, float h) {
     EXPECT_NEAR(r.w, w, 1e-3f);
     EXPECT_NEAR(r.h, h, 1e-3f);
 }
-}  // namespace
 
 // Where a child of a 400 x 300 canvas lands, for anchors, pivot, position and size.
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
@@ -155,3 +154,5 @@ TEST_F(RectTransformTest, FieldsReadFromTemplateData) {
     r.CheckUnclaimed();
     ExpectRect(rt->WorldBounds(), 20, 12, 360, 80);
 }
+
+}  // namespace

@@ -42,7 +42,6 @@ public:
     engine::RectTransform* content = nullptr;
     std::vector<int> snapped, centred;
 };
-}  // namespace
 
 TEST_F(ScrollTest, ReleasedDragSnapsToTheNearestPanel) {
     struct Case {
@@ -115,3 +114,5 @@ TEST_F(ScrollTest, ScrollViewAloneSpringsBackAndReportsItsPosition) {
     EXPECT_NEAR(ContentX(), 0, 0.5f);
     EXPECT_FALSE(positions.empty());
 }
+
+}  // namespace

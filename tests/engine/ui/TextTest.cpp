@@ -32,7 +32,6 @@ std::filesystem::path TempFile(const std::string& i_Name, const std::string& i_C
     std::ofstream(p) << i_Content;
     return p;
 }
-}  // namespace
 
 TEST_F(TextTest, MetricsComeFromTheFontWithoutAWindow) {
     engine::Text* t = Label("WWW", {1000, 100});
@@ -192,3 +191,5 @@ TEST(FontSearch, FontconfigFindsTheSystemFace) {
     EXPECT_NE(bold.find("Bold"), std::string::npos) << bold;
     EXPECT_TRUE(std::filesystem::exists(bold));
 }
+
+}  // namespace

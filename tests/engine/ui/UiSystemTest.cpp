@@ -27,7 +27,6 @@ using engine::Vec2;
 
 namespace {
 class UiSystemTest : public uitest::UiScene {};
-}  // namespace
 
 TEST_F(UiSystemTest, DrawListFollowsSortOrderGroupsAndMasks) {
     SceneObject* top = Canvas("Top", 5);
@@ -133,3 +132,5 @@ TEST_F(UiSystemTest, ScreensBuildFromTemplateData) {
     bad["components"][1]["sortOrder"] = 1;
     EXPECT_THROW(engine::TemplateLibrary::Build(bad, "bad.json", scene, nullptr), engine::AssetError);
 }
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "autoplay/ProgressBar.h"
+#include "autoplay/TerminalProgressBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,14 @@ namespace {
 constexpr int kBarWidth = 30;
 }
 
-ProgressBar::ProgressBar(std::string i_Label, int i_Total) : ProgressBar(std::move(i_Label), i_Total, isatty(STDERR_FILENO) == 1) {}
+TerminalProgressBar::TerminalProgressBar(std::string i_Label, int i_Total) : TerminalProgressBar(std::move(i_Label), i_Total, isatty(STDERR_FILENO) == 1) {}
 
-ProgressBar::ProgressBar(std::string i_Label, int i_Total, bool i_Enabled)
+TerminalProgressBar::TerminalProgressBar(std::string i_Label, int i_Total, bool i_Enabled)
     : m_Label(std::move(i_Label)), m_Total(std::max(1, i_Total)), m_Enabled(i_Enabled), m_Start(std::chrono::steady_clock::now()) {}
 
-ProgressBar::~ProgressBar() { Finish(); }
+TerminalProgressBar::~TerminalProgressBar() { Finish(); }
 
-std::string ProgressBar::Duration(double i_Seconds) {
+std::string TerminalProgressBar::Duration(double i_Seconds) {
     const long s = std::lround(std::max(0.0, i_Seconds));
     char text[32];
     if (s >= 3600) std::snprintf(text, sizeof(text), "%ldh%02ldm", s / 3600, (s / 60) % 60);
@@ -24,7 +24,7 @@ std::string ProgressBar::Duration(double i_Seconds) {
     return text;
 }
 
-std::string ProgressBar::Line(const std::string& i_Label, int i_Done, int i_Total, double i_ElapsedSeconds, int i_Width) {
+std::string TerminalProgressBar::Line(const std::string& i_Label, int i_Done, int i_Total, double i_ElapsedSeconds, int i_Width) {
     i_Total = std::max(1, i_Total);
     i_Done = std::clamp(i_Done, 0, i_Total);
     const int filled = i_Done * i_Width / i_Total;
@@ -35,7 +35,7 @@ std::string ProgressBar::Line(const std::string& i_Label, int i_Done, int i_Tota
     return i_Label + " [" + bar + "] " + std::to_string(i_Done) + "/" + std::to_string(i_Total) + "  left " + left;
 }
 
-void ProgressBar::Update(int i_Done) {
+void TerminalProgressBar::Update(int i_Done) {
     if (!m_Enabled) return;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
     const std::string line = Line(m_Label, i_Done, m_Total, elapsed, kBarWidth);
@@ -44,7 +44,7 @@ void ProgressBar::Update(int i_Done) {
     m_Drawn = true;
 }
 
-void ProgressBar::Finish() {
+void TerminalProgressBar::Finish() {
     if (!m_Drawn) return;
     std::fprintf(stderr, "\r\033[K");
     std::fflush(stderr);

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-class ProgressBar {
+class TerminalProgressBar {
 public:
-    ProgressBar(std::string i_Label, int i_Total);
-    ProgressBar(std::string i_Label, int i_Total, bool i_Enabled);
-    ~ProgressBar();
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
+    TerminalProgressBar(std::string i_Label, int i_Total);
+    TerminalProgressBar(std::string i_Label, int i_Total, bool i_Enabled);
+    ~TerminalProgressBar();
+    TerminalProgressBar(const TerminalProgressBar&) = delete;
+    TerminalProgressBar& operator=(const TerminalProgressBar&) = delete;
 
     void Update(int i_Done);
     // Clears the line.
