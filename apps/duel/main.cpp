@@ -41,8 +41,8 @@ struct Options {
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
-// the frame budget is spent.
-void RunWindowed(CorvaneSDKSlim::DuelGame& i_Game, const Options& i_Options) {
+// the frame budget is spent; false when the last frame of a budget could not be saved.
+bool RunWindowed(CorvaneSDKSlim::DuelGame& i_Game, const Options& i_Options) {
     engine::Application& app = i_Game.App();
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !app.QuitRequested() && (i_Options.frames < 0 || frame < i_Options.frames); ++frame) {
@@ -50,13 +50,12 @@ void RunWindowed(CorvaneSDKSlim::DuelGame& i_Game, const Options& i_Options) {
         float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         if (frame == 0 || delta <= 0) delta = engine::Application::kDefaultFrameTime;
-        if (!i_Options.screenshot.empty() && i_Options.frames >= 0 && frame == i_Options.frames - 1) {
-            app.StepFrame(delta);
-            i_Game.GetWindow()->SaveScreenshot(i_Options.screenshot);
-            break;
-        }
         app.StepFrame(delta);
     }
+    if (i_Options.screenshot.empty() || i_Options.frames < 0) return true;
+    if (i_Game.GetWindow()->SaveScreenshot(i_Options.screenshot)) return true;
+    std::cerr << "duel: could not save the screenshot to " << i_Options.screenshot << std::endl;
+    return false;
 }
 }  // namespace
 
@@ -121,8 +120,8 @@ int main(int argc, char** argv) {
         if (o.headless) {
             game.App().StepFrames(o.frames < 0 ? 600 : o.frames);
             std::cout << game.Summary() << std::endl;
-        } else {
-            RunWindowed(game, o);
+        } else if (!RunWindowed(game, o)) {
+            return 2;
         }
     } catch (const RecordError& e) {
         std::cerr << "duel: " << e.what() << std::endl;

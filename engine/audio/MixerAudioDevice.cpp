@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceError.h"
 
@@ -135,22 +136,29 @@ struct MixerAudioDevice::Impl {
 MixerAudioDevice::MixerAudioDevice() : m_Impl(std::make_unique<Impl>()) {
     const bool asked = std::getenv("SDL_AUDIODRIVER") != nullptr;
     QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        Fail("no audio output" + Reason(SDL_GetError()) +
-             "; run with --headless, or set SDL_AUDIODRIVER=dummy to play without sound");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Fail("no audio output" + Reason(SDL_GetError()));
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!asked && PlaysNowhere(driver)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        Fail(std::string("no audio output (only the \"") + driver + "\" driver)" +
-             "; run with --headless, or set SDL_AUDIODRIVER=dummy to play without sound");
+        Fail(std::string("no audio output (only the \"") + driver + "\" driver)");
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         const std::string reason = Reason(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        Fail("no audio output device" + reason + "; run with --headless, or set SDL_AUDIODRIVER=dummy to play without sound");
+        Fail("no audio output device" + reason);
     }
     Mix_QuerySpec(&m_Impl->rate, &m_Impl->format, &m_Impl->channels);
     Mix_AllocateChannels(kVoices);
+}
+
+std::unique_ptr<AudioDevice> MixerAudioDevice::OpenOrSilent(std::string& o_Missing) {
+    o_Missing.clear();
+    try {
+        return std::make_unique<MixerAudioDevice>();
+    } catch (const DeviceError& e) {
+        o_Missing = e.what();
+        return std::make_unique<NullAudioDevice>();
+    }
 }
 
 MixerAudioDevice::~MixerAudioDevice() {

@@ -3,8 +3,10 @@
 // mixer channel; clips are converted once to the output format and kept while anything may
 // still play them. Opening fails with a DeviceError (Audio) when there is no sound output, and a
 // driver that plays nowhere (SDL's "dummy" or "disk") counts as none unless it was asked for
-// through SDL_AUDIODRIVER (tests use "disk" to read back what was mixed).
+// through SDL_AUDIODRIVER (tests use "disk" to read back what was mixed). Sound is optional for
+// the game: OpenOrSilent falls back to the null device instead.
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -15,6 +17,9 @@ public:
     static constexpr int kVoices = 32;
 
     MixerAudioDevice();
+    // The mixer, or the null device when there is no sound output; o_Missing then holds the
+    // one-line reason (empty when the mixer opened).
+    static std::unique_ptr<AudioDevice> OpenOrSilent(std::string& o_Missing);
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;

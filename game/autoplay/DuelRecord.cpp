@@ -1,11 +1,18 @@
 #include "autoplay/DuelRecord.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cinttypes>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <system_error>
 
 #include "engine/assets/EnumNames.h"
 
@@ -52,15 +59,58 @@ json InputToJson(const RecordedInput& i_Input) {
     throw RecordError(i_Name + ": " + i_What);
 }
 
+// Whole numbers and frames as a recording holds them: out of range is refused here, so nothing
+// downstream converts a value that does not fit or replays towards a frame never reached.
+bool RecordIntIn(const json& i_Value, int64_t i_Low, int64_t i_High) {
+    if (i_Value.is_number_unsigned()) {
+        const uint64_t v = i_Value.get<uint64_t>();
+        return v <= static_cast<uint64_t>(i_High) && static_cast<int64_t>(v) >= i_Low;
+    }
+    return i_Value.is_number_integer() && i_Value.get<int64_t>() >= i_Low && i_Value.get<int64_t>() <= i_High;
+}
+
+// The parser's message quotes the text it stopped at: bytes that are not printable ASCII are
+// shown escaped, so a damaged file never writes raw bytes to the terminal.
+std::string RecordPrintable(const std::string& i_Text) {
+    std::string out;
+    for (const char c : i_Text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F) {
+            out += c;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        }
+    }
+    return out;
+}
+bool RecordFrameIn(const json& i_Value) {
+    return i_Value.is_number_unsigned() && i_Value.get<uint64_t>() <= DuelRecord::kMaxFrame;
+}
+bool RecordCoordinateIn(const json& i_Value) {
+    return i_Value.is_number() && std::abs(i_Value.get<double>()) <= DuelRecord::kMaxCoordinate;
+}
+int RecordInt(const json& i_Record, const char* i_Key, int64_t i_Low, int64_t i_High, const std::string& i_Name) {
+    const auto it = i_Record.find(i_Key);
+    if (it == i_Record.end() || !RecordIntIn(*it, i_Low, i_High))
+        Fail(i_Name, std::string(i_Key) + " is not a whole number from " + std::to_string(i_Low) + " to " +
+                         std::to_string(i_High));
+    return static_cast<int>(it->get<int64_t>());
+}
+
 RecordedInput InputFromJson(const json& a, const std::string& i_Name, size_t i_Index) {
     const std::string where = "input " + std::to_string(i_Index);
     if (!a.is_array() || a.size() < 2 || !a[0].is_number_unsigned() || !a[1].is_string())
         Fail(i_Name, where + " is not [frame, kind, ...]");
+    if (!RecordFrameIn(a[0]))
+        Fail(i_Name, where + " lies beyond frame " + std::to_string(DuelRecord::kMaxFrame) + " (four hours of game time)");
     RecordedInput in;
     in.Frame = a[0].get<uint64_t>();
     const std::string kind = a[1].get<std::string>();
     if (kind == "down" || kind == "move" || kind == "up") {
-        if (a.size() != 5 || !a[2].is_number_integer() || !a[3].is_number() || !a[4].is_number())
+        if (a.size() != 5 || !RecordIntIn(a[2], 0, DuelRecord::kMaxPointerId) || !RecordCoordinateIn(a[3]) ||
+            !RecordCoordinateIn(a[4]))
             Fail(i_Name, where + " (" + kind + ") is not [frame, kind, pointer, x, y]");
         in.InputKind = RecordedInput::Kind::Pointer;
         in.Pointer.type = kind == "down" ? engine::PointerEvent::Type::Down
@@ -80,10 +130,10 @@ RecordedInput InputFromJson(const json& a, const std::string& i_Name, size_t i_I
         in.Command = eDuelCommand::PickWeapon;
         if (a.size() != 3 || !a[2].is_string()) Fail(i_Name, where + " (pick) names no weapon");
         const auto weapon = engine::EnumParse<eWeaponType>(a[2].get<std::string>());
-        if (!weapon) Fail(i_Name, where + " picks an unknown weapon \"" + a[2].get<std::string>() + "\"");
+        if (!weapon) Fail(i_Name, where + " picks an unknown weapon " + json(a[2].get<std::string>()).dump(-1, ' ', true, json::error_handler_t::replace));
         in.Weapon = *weapon;
     } else {
-        Fail(i_Name, where + " has an unknown kind \"" + kind + "\"");
+        Fail(i_Name, where + " has an unknown kind " + json(kind).dump(-1, ' ', true, json::error_handler_t::replace));
     }
     return in;
 }
@@ -99,6 +149,13 @@ uint64_t ParseHash(const std::string& i_Text, const std::string& i_Name, size_t 
         value = (value << 4) | static_cast<uint64_t>(digit);
     }
     return value;
+}
+TurnHash TurnFromJson(const json& t, const std::string& i_Name, size_t i_Index) {
+    const std::string where = "turn " + std::to_string(i_Index);
+    if (!t.is_array() || t.size() != 4 || !t[3].is_string()) Fail(i_Name, where + " is not [turn, frame, level, hash]");
+    if (!RecordIntIn(t[0], 1, INT32_MAX) || !RecordFrameIn(t[1]) || !RecordIntIn(t[2], 1, INT32_MAX))
+        Fail(i_Name, where + " has a turn, frame or level out of range");
+    return {t[0].get<int>(), t[1].get<uint64_t>(), t[2].get<int>(), ParseHash(t[3].get<std::string>(), i_Name, i_Index)};
 }
 }  // namespace
 
@@ -159,63 +216,71 @@ DuelRecord DuelRecord::FromJson(const std::string& i_Text, const std::string& i_
     json j;
     try {
         j = json::parse(i_Text);
-    } catch (const json::parse_error& e) {
-        Fail(i_Name, std::string("not valid JSON (") + e.what() + ")");
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond double range
+        Fail(i_Name, "not valid JSON (" + RecordPrintable(e.what()) + ")");
     }
-    if (!j.is_object() || j.value("format", std::string()) != kFormatName) Fail(i_Name, "not a duel record");
-    if (!j.contains("formatVersion") || !j["formatVersion"].is_number_integer() ||
-        j["formatVersion"].get<int>() != kFormatVersion)
+    if (!j.is_object() || !j.contains("format") || !j["format"].is_string() || j["format"] != kFormatName)
+        Fail(i_Name, "not a duel record");
+    if (!j.contains("formatVersion") || !RecordIntIn(j["formatVersion"], kFormatVersion, kFormatVersion))
         Fail(i_Name, "record format version is not " + std::to_string(kFormatVersion));
     DuelRecord r;
-    try {
-        r.Build = j.at("build").get<std::string>();
-        r.Seed = j.at("seed").get<uint64_t>();
-        r.FirstLevel = j.at("firstLevel").get<int>();
-        r.Levels = j.at("levels").get<int>();
-        const json& screen = j.at("screen");
-        if (!screen.is_array() || screen.size() != 3) Fail(i_Name, "screen is not [width, height, dpi]");
-        r.ScreenWidth = screen[0].get<int>();
-        r.ScreenHeight = screen[1].get<int>();
-        r.ScreenDpi = screen[2].get<float>();
-        const json& inputs = j.at("inputs");
-        const json& turns = j.at("turns");
-        if (!inputs.is_array() || !turns.is_array()) Fail(i_Name, "inputs and turns must be lists");
-        uint64_t lastFrame = 0;
-        for (size_t i = 0; i < inputs.size(); ++i) {
-            r.Inputs.push_back(InputFromJson(inputs[i], i_Name, i));
-            if (r.Inputs.back().Frame < lastFrame) Fail(i_Name, "input " + std::to_string(i) + " goes back in time");
-            lastFrame = r.Inputs.back().Frame;
-        }
-        for (size_t i = 0; i < turns.size(); ++i) {
-            const json& t = turns[i];
-            if (!t.is_array() || t.size() != 4 || !t[3].is_string())
-                Fail(i_Name, "turn " + std::to_string(i) + " is not [turn, frame, level, hash]");
-            r.Turns.push_back({t[0].get<int>(), t[1].get<uint64_t>(), t[2].get<int>(),
-                               ParseHash(t[3].get<std::string>(), i_Name, i)});
-        }
-    } catch (const json::exception& e) {
-        Fail(i_Name, std::string("malformed record (") + e.what() + ")");
+    if (!j.contains("build") || !j["build"].is_string()) Fail(i_Name, "build is not a string");
+    r.Build = j["build"].get<std::string>();
+    if (!j.contains("seed") || !j["seed"].is_number_unsigned()) Fail(i_Name, "seed is not a whole number of 0 or more");
+    r.Seed = j["seed"].get<uint64_t>();
+    r.FirstLevel = RecordInt(j, "firstLevel", 1, kMaxLevel, i_Name);
+    r.Levels = RecordInt(j, "levels", 0, kMaxLevel, i_Name);
+    const auto screen = j.find("screen");
+    if (screen == j.end() || !screen->is_array() || screen->size() != 3 || !RecordIntIn((*screen)[0], 1, kMaxScreenSide) ||
+        !RecordIntIn((*screen)[1], 1, kMaxScreenSide) || !(*screen)[2].is_number() ||
+        !((*screen)[2].get<double>() >= 0 && (*screen)[2].get<double>() <= kMaxScreenDpi))
+        Fail(i_Name, "screen is not [width, height, dpi] of a screen");
+    r.ScreenWidth = (*screen)[0].get<int>();
+    r.ScreenHeight = (*screen)[1].get<int>();
+    r.ScreenDpi = (*screen)[2].get<float>();
+    const auto inputs = j.find("inputs");
+    const auto turns = j.find("turns");
+    if (inputs == j.end() || turns == j.end() || !inputs->is_array() || !turns->is_array())
+        Fail(i_Name, "malformed record (inputs and turns must be lists)");
+    uint64_t lastFrame = 0;
+    for (size_t i = 0; i < inputs->size(); ++i) {
+        r.Inputs.push_back(InputFromJson((*inputs)[i], i_Name, i));
+        if (r.Inputs.back().Frame < lastFrame) Fail(i_Name, "input " + std::to_string(i) + " goes back in time");
+        lastFrame = r.Inputs.back().Frame;
     }
-    if (r.Levels < 0 || r.FirstLevel < 1) Fail(i_Name, "levels or first level out of range");
-    if (r.ScreenWidth <= 0 || r.ScreenHeight <= 0 || !(r.ScreenDpi >= 0)) Fail(i_Name, "screen size out of range");
+    for (size_t i = 0; i < turns->size(); ++i) r.Turns.push_back(TurnFromJson((*turns)[i], i_Name, i));
     return r;
 }
 
 void DuelRecord::Save(const std::filesystem::path& i_Path) const {
-    std::filesystem::path temp = i_Path;
-    temp += ".partial";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw RecordError(i_Path.string() + ": cannot be written");
-        out << ToJson();
-        out.flush();
-        if (!out) throw RecordError(i_Path.string() + ": write failed");
+    const std::string text = ToJson();
+    // A fresh file of a name nobody else holds, in the target's folder (so the rename stays on
+    // one file system): created exclusively and never through a link, so a link planted at a
+    // guessable name cannot redirect the write.
+    static std::atomic<uint64_t> s_Saves{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = i_Path.string() + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(s_Saves++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    std::error_code error;
-    std::filesystem::rename(temp, i_Path, error);
-    if (error) {
-        std::filesystem::remove(temp, error);
-        throw RecordError(i_Path.string() + ": cannot be written");
+    if (fd < 0) throw RecordError(i_Path.string() + ": cannot be written (" + std::strerror(errno) + ")");
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    const int writeError = written ? 0 : errno;
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temp.c_str(), i_Path.c_str()) != 0) {
+        const int error = writeError ? writeError : errno;
+        ::unlink(temp.c_str());
+        throw RecordError(i_Path.string() + ": " + (written ? "cannot be written" : "write failed") + " (" +
+                          std::strerror(error) + ")");
     }
 }
 

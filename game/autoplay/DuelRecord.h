@@ -57,6 +57,14 @@ public:
 
 struct DuelRecord {
     static constexpr int kFormatVersion = 1;
+    // Bounds of what a recording may hold. Four hours of game time at 60 frames a second is far
+    // beyond any session the game records, and replays in minutes.
+    static constexpr uint64_t kMaxFrame = 60ull * 3600 * 4;
+    static constexpr int kMaxLevel = 1000000;
+    static constexpr int kMaxPointerId = 1 << 20;
+    static constexpr double kMaxCoordinate = 1e6;  // window pixels
+    static constexpr int kMaxScreenSide = 16384;
+    static constexpr double kMaxScreenDpi = 10000;
 
     std::string Build;  // the build's version when it was recorded
     uint64_t Seed = 1;

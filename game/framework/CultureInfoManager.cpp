@@ -1,30 +1,15 @@
 #include "framework/CultureInfoManager.h"
 
-#include <clocale>
-#include <locale>
-
+#include "engine/platform/Culture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/GameSettings.h"
 
 namespace CorvaneSDKSlim {
 
-bool CultureInfoManager::ApplyCulture(const std::string& i_CultureName) {
-    std::string posix = i_CultureName;
-    for (char& c : posix)
-        if (c == '-') c = '_';
-    for (const std::string& candidate : {posix + ".UTF-8", posix + ".utf8", posix}) {
-        try {
-            std::locale::global(std::locale(candidate.c_str()));
-            std::setlocale(LC_ALL, candidate.c_str());
-            return true;
-        } catch (const std::runtime_error&) {
-        }
-    }
-    // "en-US" formats numbers exactly as the neutral locale does, which every system has.
-    std::locale::global(std::locale::classic());
-    std::setlocale(LC_ALL, "C");
-    return false;
-}
+// Installing the system's locale of that name would bring its digit grouping into every stream
+// ("frames 1,200" on a machine with en_US installed): numbers keep the classic form instead,
+// which is exactly how "en-US" writes them.
+bool CultureInfoManager::ApplyCulture(const std::string& i_CultureName) { return engine::Culture::Apply(i_CultureName); }
 
 void CultureInfoManager::Awake() {
     GameSettings* settings = GameSettings::Instance();

@@ -1,6 +1,6 @@
 #pragma once
-// Runs before every other manager and fixes number and date formatting to one culture
-// ("en-US" by default) whatever the user's locale says.
+// Runs before every other manager and fixes number formatting to one culture ("en-US" by
+// default) whatever the machine's locales say.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -12,8 +12,8 @@ class CultureInfoManager : public engine::Component {
     ENGINE_COMPONENT(CultureInfoManager)
     EXECUTION_ORDER(eExecutionOrder::CultureInfoManager)
 public:
-    // Makes i_CultureName ("en-US" form) the process's culture; false when the system has no
-    // such locale, in which case the neutral ("C") formatting is used.
+    // Makes i_CultureName ("en-US" form) the process's culture. Numbers always take the classic
+    // form (no grouping, '.' decimal point); false, with a log line, for a name other than "en-US".
     static bool ApplyCulture(const std::string& i_CultureName);
 
 protected:

@@ -1,6 +1,7 @@
 #include "framework/DuelGame.h"
 
 #include <cstdio>
+#include <iostream>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -52,8 +53,10 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         window.height = m_Options.WindowHeight;
         window.resizable = m_Options.ResizableWindow;
         m_Window->Open(window);
-        // A window run needs the sound output as it needs the display.
-        engine::AudioDevice::Install(std::make_unique<engine::MixerAudioDevice>());
+        // Sound is optional: without an output the game says so once and plays silently.
+        std::string noSound;
+        engine::AudioDevice::Install(engine::MixerAudioDevice::OpenOrSilent(noSound));
+        if (!noSound.empty()) std::cerr << "duel: " << noSound << "; playing without sound" << std::endl;
     } else {
         engine::AudioDevice::Install(std::make_unique<engine::NullAudioDevice>());
     }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +38,14 @@ public:
         if (args.size() != i_Count) Fail(m_Command + " takes " + i_Usage);
         return args;
     }
+    // A duration in game seconds, at most ScenarioScript::kMaxSeconds.
+    float Duration(const std::string& i_Text) const {
+        const float v = Number(i_Text, "SECONDS", true);
+        if (v > ScenarioScript::kMaxSeconds)
+            Fail("SECONDS " + i_Text + " is more than an hour of game time (" +
+                 std::to_string(static_cast<int>(ScenarioScript::kMaxSeconds)) + " at most)");
+        return v;
+    }
     float Number(const std::string& i_Text, const char* i_What, bool i_NonNegative) const {
         float v = 0;
         const auto [end, ec] = std::from_chars(i_Text.data(), i_Text.data() + i_Text.size(), v);
@@ -49,6 +59,9 @@ public:
         const auto [end, ec] = std::from_chars(i_Text.data(), i_Text.data() + i_Text.size(), v);
         if (ec != std::errc() || end != i_Text.data() + i_Text.size() || v < 0)
             Fail(std::string(i_What) + " \"" + i_Text + "\" is not a whole number of 0 or more");
+        if (v > ScenarioScript::kMaxFrames)
+            Fail(std::string(i_What) + " " + i_Text + " is more than an hour of game time (" +
+                 std::to_string(ScenarioScript::kMaxFrames) + " frames at most)");
         return v;
     }
     std::string Rest(const char* i_What) const {
@@ -68,7 +81,7 @@ ScenarioCommand ParseLine(const LineReader& i_Reader, const std::string& i_Comma
     ScenarioCommand c;
     if (i_Command == "wait") {
         c.Kind = eKind::Wait;
-        c.Seconds = i_Reader.Number(i_Reader.Args(1, "SECONDS")[0], "SECONDS", true);
+        c.Seconds = i_Reader.Duration(i_Reader.Args(1, "SECONDS")[0]);
     } else if (i_Command == "frames") {
         c.Kind = eKind::Frames;
         c.Frames = i_Reader.Count(i_Reader.Args(1, "N")[0], "N");
@@ -80,7 +93,7 @@ ScenarioCommand ParseLine(const LineReader& i_Reader, const std::string& i_Comma
         const auto a = i_Reader.Args(5, "X1 Y1 X2 Y2 SECONDS");
         c.From = {i_Reader.Number(a[0], "X1", false), i_Reader.Number(a[1], "Y1", false)};
         c.To = {i_Reader.Number(a[2], "X2", false), i_Reader.Number(a[3], "Y2", false)};
-        c.Seconds = i_Reader.Number(a[4], "SECONDS", true);
+        c.Seconds = i_Reader.Duration(a[4]);
     } else if (i_Command == "screenshot") {
         c.Kind = eKind::Screenshot;
         c.Text = i_Reader.Rest("a PATH");
@@ -96,6 +109,49 @@ ScenarioCommand ParseLine(const LineReader& i_Reader, const std::string& i_Comma
     return c;
 }
 
+// Length of the UTF-8 sequence starting at i_At, or 0 when the bytes there are not one.
+size_t ScenarioUtf8Length(std::string_view i_Text, size_t i_At) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(i_Text[i]); };
+    const unsigned char lead = byte(i_At);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    uint32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1Fu;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0Fu;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07u;
+    else return 0;
+    if (i_At + length > i_Text.size()) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i_At + i) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(i_At + i) & 0x3Fu);
+    }
+    const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// A line is text: UTF-8 without control characters other than tabs. Anything else is refused
+// with the line shown escaped, so no raw byte reaches the terminal.
+void CheckScenarioText(std::string_view i_Line, const std::string& i_Where) {
+    std::string shown;
+    bool bad = false;
+    for (size_t i = 0; i < i_Line.size();) {
+        const unsigned char b = static_cast<unsigned char>(i_Line[i]);
+        const size_t length = ScenarioUtf8Length(i_Line, i);
+        if (length == 0 || (b < 0x20 && b != '\t') || b == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            shown += hex;
+            bad = true;
+            ++i;
+        } else {
+            shown.append(i_Line.substr(i, length));
+            i += length;
+        }
+    }
+    if (bad) throw ScenarioError(i_Where + ": the line is not text (" + shown + ")");
+}
+
 }  // namespace
 
 ScenarioScript ScenarioScript::Parse(std::istream& i_In, const std::string& i_File) {
@@ -103,6 +159,10 @@ ScenarioScript ScenarioScript::Parse(std::istream& i_In, const std::string& i_Fi
     script.m_File = i_File;
     std::string raw;
     for (int line = 1; std::getline(i_In, raw); ++line) {
+        // Editors may start a UTF-8 file with a byte-order mark: it is not part of the first line.
+        if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        CheckScenarioText(raw, i_File + ":" + std::to_string(line));
         const std::string text = Trim(raw);
         if (text.empty() || text[0] == '#') continue;
         size_t split = 0;
@@ -117,9 +177,14 @@ ScenarioScript ScenarioScript::Parse(std::istream& i_In, const std::string& i_Fi
 }
 
 ScenarioScript ScenarioScript::Load(const std::filesystem::path& i_Path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(i_Path, error))
+        throw ScenarioError(i_Path.string() + ": is a folder, not a scenario file");
     std::ifstream in(i_Path);
     if (!in) throw ScenarioError(i_Path.string() + ": cannot read the scenario file");
-    return Parse(in, i_Path.string());
+    ScenarioScript script = Parse(in, i_Path.string());
+    if (in.bad()) throw ScenarioError(i_Path.string() + ": cannot read the scenario file");
+    return script;
 }
 
 std::string ScenarioScript::Where(const ScenarioCommand& i_Command) const {

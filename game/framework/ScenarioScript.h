@@ -8,7 +8,8 @@
 //   screenshot PATH           save the current frame as a PNG file (window runs)
 //   state                     print the game's state as one JSON line
 //   quit                      stop here
-// Blank lines and lines whose first character (after blanks) is # are comments.
+// Blank lines and lines whose first character (after blanks) is # are comments. The file is
+// UTF-8 text (a byte-order mark is allowed); a command runs for at most an hour of game time.
 #include <filesystem>
 #include <istream>
 #include <stdexcept>
@@ -37,6 +38,10 @@ struct ScenarioCommand {
 
 class ScenarioScript {
 public:
+    // Longest wait or drag, and most frames, one command may ask for: an hour of game time.
+    static constexpr float kMaxSeconds = 3600;
+    static constexpr int kMaxFrames = 3600 * 60;
+
     // Throws ScenarioError naming the file and line of the first bad line.
     static ScenarioScript Parse(std::istream& i_In, const std::string& i_File);
     // As Parse; a file that cannot be read is a ScenarioError too.

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/GameConfig.h"
 #include "framework/GameSettings.h"
+#include "screens/Screen_GDPR.h"
 #include "services/AdsManagerBase.h"
 #include "services/MAXRewardVideo.h"
 #include "services/MainThreadDispatcher.h"
@@ -41,6 +42,7 @@ void MAXMediation::Init(Action i_InitializedCallback) {
     if (!m_Client) m_Client = std::make_shared<engine::MediationLocalClient>(LocalClient);
     MAXRewardVideo->SetClient(m_Client);
     m_Client->OnSdkInitializedEvent.Subscribe(this, &MAXMediation::OnSdkInitializedEvent);
+    Screen_GDPR::OnAcceptButtonPressed.Subscribe(this, &MAXMediation::OnConsentAccepted);
     const GameSettings* settings = GameSettings::Instance();
     if (!settings || settings->AdsMediation.MAXSDKKey.empty())
         engine::log::Error("{} : Init() no SDK key in the mediation settings (GameSettings.AdsMediation.MAXSDKKey)",
@@ -64,12 +66,18 @@ bool MAXMediation::IsConsentScreenRequired(engine::MediationConsentDialogState i
 }
 
 void MAXMediation::SdkInitialized(engine::MediationConsentDialogState i_ConsentDialogState) {
-    m_Client->SetHasUserConsent(true);
+    // Consent is the player's answer on the consent screen, never assumed: until it is given,
+    // videos are requested without it.
+    m_Client->SetHasUserConsent(StorageManager::Instance()->IsGDPRConsentGiven());
     if (IsConsentScreenRequired(i_ConsentDialogState)) MenuManager::Instance()->OpenMenuScreen(k_ConsentScreen);
     Invoke("DelayedRewardVideoInit", static_cast<float>(m_DelayInit + k_RewardVideoInitExtraDelay),
            [this] { DelayedRewardVideoInit(); });
     m_IsInit = true;
     OnInitializedCallback.InvokeSafe();
+}
+
+void MAXMediation::OnConsentAccepted() {
+    if (m_Client) m_Client->SetHasUserConsent(true);
 }
 
 void MAXMediation::DelayedRewardVideoInit() { MAXRewardVideo->Initialize(); }
@@ -93,6 +101,7 @@ void MAXMediation::RemoveOnInitializedCallback(const void* i_Owner) { OnInitiali
 IRewardVideo* MAXMediation::RewardVideo() { return MAXRewardVideo; }
 
 void MAXMediation::OnDestroy() {
+    Screen_GDPR::OnAcceptButtonPressed.UnsubscribeAll(this);
     SetClient(nullptr);
     m_Alive.reset();
 }

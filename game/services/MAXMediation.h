@@ -1,7 +1,8 @@
 #pragma once
 // The adapter of the mediation network in use. It starts the network's SDK with the SDK key of the
 // settings, asks for consent when the network's consent state and the game's consent settings
-// require it, starts its rewarded-video part some seconds later, and forwards the ads manager's
+// require it (the network has the player's consent only once the player accepted on the consent
+// screen), starts its rewarded-video part some seconds later, and forwards the ads manager's
 // requests to that part.
 #include <memory>
 
@@ -57,6 +58,8 @@ protected:
     // Its handling, on the main thread.
     virtual void SdkInitialized(engine::MediationConsentDialogState i_ConsentDialogState);
     virtual void DelayedRewardVideoInit();
+    // The player accepted on the consent screen.
+    void OnConsentAccepted();
     // Whether the consent screen must open for this consent state.
     bool IsConsentScreenRequired(engine::MediationConsentDialogState i_ConsentDialogState) const;
 

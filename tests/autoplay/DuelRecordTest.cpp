@@ -58,6 +58,39 @@ TEST(DuelRecordTest, SaveReplacesTheFileWhole) {
     EXPECT_THROW(DuelRecord::Load(path), RecordError);
 }
 
+// A link planted where a temporary file could be made must not redirect the write, and a
+// folder that does not exist is an error naming the file.
+TEST(DuelRecordTest, SaveWritesThroughAFreshFileNeverALink) {
+    const auto dir = std::filesystem::temp_directory_path() / ("duel-record-link-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto victim = dir / "victim.txt";
+    std::ofstream(victim) << "keep";
+    const auto path = dir / "run.json";
+    std::filesystem::create_symlink(victim, path.string() + ".partial");
+    for (int i = 0; i < 4; ++i)  // this process's likely names too
+        std::filesystem::create_symlink(victim, path.string() + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+    Sample().Save(path);
+    Sample().Save(path);  // and over an existing record
+    EXPECT_EQ(DuelRecord::Load(path).Turns.size(), 2u);
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    std::ifstream in(victim);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep");
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) files += !e.is_symlink();
+    EXPECT_EQ(files, 2u) << "no temporary file is left behind";
+
+    const auto missing = dir / "no-such-dir" / "x.json";
+    try {
+        Sample().Save(missing);
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const RecordError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(missing.string() + ": cannot be written", 0), 0u) << e.what();
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(DuelRecordTest, BadRecordsAreRefusedNamingTheFault) {
     const std::string head =
         R"({"format":"duel-record","formatVersion":1,"build":"1","seed":1,"firstLevel":1,"levels":1,"screen":[540,960,160],)";
@@ -74,6 +107,31 @@ TEST(DuelRecordTest, BadRecordsAreRefusedNamingTheFault) {
         {head + R"("inputs":[[9,"start"],[5,"next"]],"turns":[]})", "input 1 goes back in time"},
         {head + R"("inputs":[],"turns":[[1,2,1,"xyz"]]})", "turn 0 has a malformed hash"},
         {head + R"("inputs":[]})", "malformed record"},
+        // Values of the wrong type or beyond what a recording can hold.
+        {R"({"format":7})", "not a duel record"},
+        {R"({"format":["duel-record"]})", "not a duel record"},
+        {R"({"format":"duel-record","formatVersion":"1"})", "format version"},
+        {head + R"("inputs":[[5,"move",0,1e400,2]],"turns":[]})", "not valid JSON"},
+        {R"({"format":"duel-record","formatVersion":1,"build":"1","seed":1e400})", "not valid JSON"},
+        {head + R"("inputs":[[1000000000000000,"start"]],"turns":[]})", "input 0 lies beyond frame 864000"},
+        {head + R"("inputs":[[-1,"start"]],"turns":[]})", "input 0 is not [frame"},
+        {head + R"("inputs":[[5,"move",0,1e300,2]],"turns":[]})", "input 0 (move)"},
+        {head + R"("inputs":[[5,"move",-1,1,2]],"turns":[]})", "input 0 (move)"},
+        {head + R"("inputs":[[5,"move",0.5,1,2]],"turns":[]})", "input 0 (move)"},
+        {head + R"("inputs":[[5,"\u0001\u001b[2J"]],"turns":[]})", R"(unknown kind "\u0001\u001b[2J")"},
+        {head + R"("inputs":[],"turns":[[1,1000000000000000,1,"0123456789abcdef"]]})", "turn 0 has a turn, frame or level"},
+        {head + R"("inputs":[],"turns":[[1,2,3000000000,"0123456789abcdef"]]})", "turn 0 has a turn, frame or level"},
+        {head + R"("inputs":[],"turns":[[1.5,2,1,"0123456789abcdef"]]})", "turn 0 has a turn, frame or level"},
+        {head + R"("inputs":{},"turns":[]})", "inputs and turns must be lists"},
+        {std::string(R"({"format":"duel-record","formatVersion":1,"build":1,"seed":1)") + "}", "build is not a string"},
+        {std::string(R"({"format":"duel-record","formatVersion":1,"build":"1","seed":-1)") + "}", "seed is not"},
+        {R"({"format":"duel-record","formatVersion":1,"build":"1","seed":1,"firstLevel":1e10})", "firstLevel is not"},
+        {R"({"format":"duel-record","formatVersion":1,"build":"1","seed":1,"firstLevel":1,"levels":-2})", "levels is not"},
+        {R"({"format":"duel-record","formatVersion":1,"build":"1","seed":1,"firstLevel":1,"levels":1,"screen":[1e300,2,3]})",
+         "screen is not"},
+        {R"({"format":"duel-record","formatVersion":1,"build":"1","seed":1,"firstLevel":1,"levels":1,"screen":[5,2,"x"]})",
+         "screen is not"},
+        {"{\"format\":\"duel-record\xff\x1b\"}", "not valid JSON"},
     };
     for (const auto& c : cases) {
         try {
@@ -82,6 +140,8 @@ TEST(DuelRecordTest, BadRecordsAreRefusedNamingTheFault) {
         } catch (const RecordError& e) {
             EXPECT_NE(std::string(e.what()).find("bad.json: "), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            for (const char ch : std::string(e.what()))  // one line of printable text
+                EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << e.what();
         }
     }
 }

@@ -3,6 +3,7 @@
 // not on screen stops the run with 3), drags through the pointer path, quit, screenshots skipped.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/input/Pointer.h"
@@ -66,7 +67,7 @@ TEST(ScenarioScript, ReadsEveryCommandWithItsValuesAndLine) {
 
 TEST(ScenarioScript, AFaultyLineIsNamedByFileAndLine) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* expected;
     };
     for (const Case& c : {Case{"jump 3", "unknown command \"jump\""},
@@ -83,7 +84,21 @@ TEST(ScenarioScript, AFaultyLineIsNamedByFileAndLine) {
                           Case{"drag 1 2 x 4 1", "X2 \"x\" is not a number"},
                           Case{"screenshot", "screenshot needs a PATH"},
                           Case{"state now", "state takes nothing"},
-                          Case{"quit 0", "quit takes nothing"}}) {
+                          Case{"quit 0", "quit takes nothing"},
+                          // Durations end within an hour of game time.
+                          Case{"wait 1e30", "SECONDS 1e30 is more than an hour of game time (3600 at most)"},
+                          Case{"wait 1e6", "more than an hour"},
+                          Case{"wait 3600.5", "more than an hour"},
+                          Case{"drag 1 2 3 4 1e7", "SECONDS 1e7 is more than an hour"},
+                          Case{"frames 216001", "N 216001 is more than an hour of game time (216000 frames at most)"},
+                          Case{"frames 99999999999", "not a whole number"},
+                          // Bytes that are not text are shown escaped, never raw.
+                          Case{"tap \x01Go\x1b[2J", "the line is not text (tap \\x01Go\\x1B[2J)"},
+                          Case{"tap Caf\xE9", "(tap Caf\\xE9)"},
+                          Case{"tap \xC0\xAF", "(tap \\xC0\\xAF)"},
+                          Case{"tap \xED\xA0\x80", "(tap \\xED\\xA0\\x80)"},
+                          Case{"wait\x7F 1", "(wait\\x7F 1)"},
+                          Case{std::string("tap a\0b", 7), "(tap a\\x00b)"}}) {
         try {
             Parse(std::string("frames 1\n# fine so far\n") + c.line + "\nframes 1\n");
             ADD_FAILURE() << c.line << " accepted";
@@ -94,6 +109,28 @@ TEST(ScenarioScript, AFaultyLineIsNamedByFileAndLine) {
         }
     }
     EXPECT_THROW(ScenarioScript::Load("/nonexistent/dir/x.scn"), ScenarioError);
+}
+
+TEST(ScenarioScript, LimitsAndTextThatAreFine) {
+    // A byte-order mark before line 1, an hour exactly, and UTF-8 names are all accepted.
+    const ScenarioScript s = Parse("\xEF\xBB\xBFwait 3600\nframes 216000\ndrag 0 0 1 1 3600\ntap Caf\xC3\xA9 \xE2\x9C\x93\n");
+    ASSERT_EQ(s.Commands().size(), 4u);
+    EXPECT_EQ(s.Commands()[0].Kind, eKind::Wait);
+    EXPECT_FLOAT_EQ(s.Commands()[0].Seconds, 3600);
+    EXPECT_EQ(s.Commands()[1].Frames, 216000);
+    EXPECT_EQ(s.Commands()[3].Text, "Caf\xC3\xA9 \xE2\x9C\x93");
+}
+
+TEST(ScenarioScript, AFolderIsNoScenarioFile) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "scenario-folder-test";
+    std::filesystem::create_directories(folder);
+    try {
+        ScenarioScript::Load(folder);
+        ADD_FAILURE() << "a folder was read as an empty scenario";
+    } catch (const ScenarioError& e) {
+        EXPECT_EQ(std::string(e.what()), folder.string() + ": is a folder, not a scenario file");
+    }
+    std::filesystem::remove(folder);
 }
 
 class ScenarioRunTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/platform/DeviceError.h"
 #include "harness/ScopedEnv.h"
 
@@ -113,6 +114,15 @@ TEST(MixerAudioDevice, NoUsableOutputIsAnAudioDeviceError) {
         EXPECT_NE(std::string(e.what()).find("no audio output"), std::string::npos) << e.what();
         EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
     }
+}
+
+TEST(MixerAudioDevice, WithoutAnOutputTheGameGetsTheSilentDeviceAndOneLineWhy) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    std::string missing = "stale";
+    const std::unique_ptr<engine::AudioDevice> device = engine::MixerAudioDevice::OpenOrSilent(missing);
+    ASSERT_NE(dynamic_cast<engine::NullAudioDevice*>(device.get()), nullptr) << device->Name();
+    EXPECT_EQ(missing.rfind("no audio output", 0), 0u) << missing;
+    EXPECT_EQ(missing.find('\n'), std::string::npos);
 }
 
 }  // namespace
