@@ -56,6 +56,7 @@ int RunAutoplayMode(const AutoplayModeOptions& i_Options) {
         std::cerr << "duel: --bot-weapons: unknown weapon \"" << unknown << "\"" << std::endl;
         return 2;
     }
+    if (!i_Options.RecordPath.empty()) DuelRecord::CheckWritable(i_Options.RecordPath);
     AutoplaySession session(options);
     std::vector<DuelResult> duels;
     const auto started = std::chrono::steady_clock::now();

@@ -12,6 +12,7 @@
 #include "framework/DuelGame.h"
 
 int RunRecordMode(const RecordModeOptions& i_Options) {
+    DuelRecord::CheckWritable(i_Options.RecordPath);
     AutoplayOptions options;
     options.Seed = i_Options.Seed;
     options.FirstLevel = i_Options.FirstLevel;

@@ -252,20 +252,35 @@ DuelRecord DuelRecord::FromJson(const std::string& i_Text, const std::string& i_
     return r;
 }
 
-void DuelRecord::Save(const std::filesystem::path& i_Path) const {
-    const std::string text = ToJson();
-    // A fresh file of a name nobody else holds, in the target's folder (so the rename stays on
-    // one file system): created exclusively and never through a link, so a link planted at a
-    // guessable name cannot redirect the write.
+namespace {
+// A fresh file of a name nobody else holds, in the target's folder (so the rename stays on one
+// file system): created exclusively and never through a link, so a link planted at a guessable
+// name cannot redirect the write. Throws RecordError naming the target.
+int OpenRecordTemporary(const std::filesystem::path& i_Path, std::string& o_Temp) {
     static std::atomic<uint64_t> s_Saves{0};
-    std::string temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = i_Path.string() + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(s_Saves++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        o_Temp = i_Path.string() + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(s_Saves++);
+        fd = ::open(o_Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) throw RecordError(i_Path.string() + ": cannot be written (" + std::strerror(errno) + ")");
+    return fd;
+}
+}  // namespace
+
+void DuelRecord::CheckWritable(const std::filesystem::path& i_Path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(i_Path, error)) throw RecordError(i_Path.string() + ": is a folder");
+    std::string temp;
+    ::close(OpenRecordTemporary(i_Path, temp));
+    ::unlink(temp.c_str());
+}
+
+void DuelRecord::Save(const std::filesystem::path& i_Path) const {
+    const std::string text = ToJson();
+    std::string temp;
+    const int fd = OpenRecordTemporary(i_Path, temp);
     bool written = true;
     for (size_t done = 0; written && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);

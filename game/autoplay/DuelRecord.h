@@ -80,6 +80,9 @@ struct DuelRecord {
 
     // Writes through a temporary file renamed into place, so a crash never leaves half a record.
     void Save(const std::filesystem::path& i_Path) const;
+    // Whether Save could write there (RecordError when not), so a session that cannot be saved
+    // is refused before it is played rather than lost at its end.
+    static void CheckWritable(const std::filesystem::path& i_Path);
     static DuelRecord Load(const std::filesystem::path& i_Path);
 
     uint64_t LastFrame() const;

@@ -77,17 +77,27 @@ TEST(DuelRecordTest, SaveWritesThroughAFreshFileNeverALink) {
     std::ifstream in(victim);
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "keep");
-    size_t files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) files += !e.is_symlink();
-    EXPECT_EQ(files, 2u) << "no temporary file is left behind";
+    const auto countFiles = [&] {
+        size_t files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) files += !e.is_symlink();
+        return files;
+    };
+    EXPECT_EQ(countFiles(), 2u) << "no temporary file is left behind";
 
+    EXPECT_NO_THROW(DuelRecord::CheckWritable(dir / "next.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "next.json"));
+    EXPECT_EQ(countFiles(), 2u);
     const auto missing = dir / "no-such-dir" / "x.json";
-    try {
-        Sample().Save(missing);
-        ADD_FAILURE() << "saved into a missing folder";
-    } catch (const RecordError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(missing.string() + ": cannot be written", 0), 0u) << e.what();
+    for (const bool justChecking : {false, true}) {
+        try {
+            if (justChecking) DuelRecord::CheckWritable(missing);
+            else Sample().Save(missing);
+            ADD_FAILURE() << "saved into a missing folder";
+        } catch (const RecordError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(missing.string() + ": cannot be written", 0), 0u) << e.what();
+        }
     }
+    EXPECT_THROW(DuelRecord::CheckWritable(dir), RecordError);
     std::filesystem::remove_all(dir);
 }
 
