@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TemplateLibrary.h"
@@ -116,6 +117,9 @@ void DuelGame::LoadContent() {
         // Sounds before the templates too: sources and the sound manager name their clips.
         engine::AudioClipLibrary::Clear();
         engine::AudioClipLibrary::LoadFolder("sounds");
+        // Animation is otherwise read when the first fighter wakes, deep inside building a level.
+        engine::AnimationLibrary::Clear();
+        engine::AnimationLibrary::LoadAll();
         engine::TemplateLibrary::Clear();
         engine::TemplateLibrary::LoadFolder("templates");
         // Arenas and fighters name the children their components bind: a missing one stops here.

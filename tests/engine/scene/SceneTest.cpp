@@ -56,6 +56,7 @@ TEST_F(SceneFixture, BatchWakesInExecutionOrderThenCreationOrder) {
         Add("zero-a");
         Add("storage", -300);
         Add("zero-b");
+        batch.Close();
     }
     std::vector<std::string> expected = {"Awake storage", "OnEnable storage", "Awake early", "OnEnable early",
                                          "Awake zero-a", "OnEnable zero-a", "Awake zero-b", "OnEnable zero-b",
