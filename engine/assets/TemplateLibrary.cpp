@@ -214,6 +214,11 @@ void TemplateLibrary::LoadFolder(const std::string& i_Folder) {
 
 bool TemplateLibrary::Has(const std::string& i_Name) { return Table().count(i_Name) > 0; }
 
+std::string TemplateLibrary::FileOf(const std::string& i_Name) {
+    auto it = Table().find(i_Name);
+    return it == Table().end() ? std::string() : it->second.file;
+}
+
 std::vector<std::string> TemplateLibrary::Names() {
     std::vector<std::string> names;
     for (auto& [k, v] : Table()) names.push_back(k);

@@ -72,9 +72,12 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         throw StartupError(e.what());
     }
     // Children the components bind by name are part of the content: a missing one stops start-up.
+    // One line naming the scene's file, as every content error is.
     if (auto errors = ChildRefs::TakeErrors(); !errors.empty()) {
-        std::string message = "the scene lacks children its components need:";
-        for (const std::string& e : errors) message += "\n  " + e;
+        std::string message = engine::TemplateLibrary::FileOf(m_Options.SceneTemplate) + ": " + m_Options.SceneTemplate +
+                              ": the scene lacks children its components need: ";
+        message += errors.front();
+        if (errors.size() > 1) message += " (and " + std::to_string(errors.size() - 1) + " more)";
         throw StartupError(message);
     }
     if (m_Window) ShowVideosOnScreen();
