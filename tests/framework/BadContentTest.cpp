@@ -28,11 +28,11 @@ std::string ReplaceFirstInBadContent(const std::string& i_Text, const std::strin
     return i_Text.substr(0, at) + i_To + i_Text.substr(at + i_From.size());
 }
 
-std::function<std::string(const std::string&)> Replace(std::string i_From, std::string i_To) {
+std::function<std::string(const std::string&)> BadContentReplace(std::string i_From, std::string i_To) {
     return [=](const std::string& t) { return ReplaceFirstInBadContent(t, i_From, i_To); };
 }
 
-std::function<std::string(const std::string&)> ReplaceAll(std::string i_From, std::string i_To) {
+std::function<std::string(const std::string&)> BadContentReplaceAll(std::string i_From, std::string i_To) {
     return [=](const std::string& t) {
         std::string out = t;
         for (size_t at = out.find(i_From); at != std::string::npos; at = out.find(i_From, at + i_To.size()))
@@ -41,7 +41,7 @@ std::function<std::string(const std::string&)> ReplaceAll(std::string i_From, st
     };
 }
 
-std::function<std::string(const std::string&)> Truncate() {
+std::function<std::string(const std::string&)> BadContentTruncate() {
     return [](const std::string& t) { return t.substr(0, t.size() / 2); };
 }
 
@@ -91,45 +91,45 @@ TEST_P(BadContentTest, IsRefusedAtStartWithOneLineNamingTheFileAndTheField) {
     for (const std::string& m : GetParam().mentions) EXPECT_NE(message.find(m), std::string::npos) << "no \"" << m << "\" in: " << message;
 }
 
-const std::string kDeepNesting = std::string(100000, '[') + std::string(100000, ']');
+const std::string kBadContentDeepNesting = std::string(100000, '[') + std::string(100000, ']');
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedContent, BadContentTest,
     ::testing::Values(
-        BadContentCase{"number_beyond_double_range", "config/GameConfig.json", Replace("\"Damage\": 32", "\"Damage\": 1e400"),
+        BadContentCase{"number_beyond_double_range", "config/GameConfig.json", BadContentReplace("\"Damage\": 32", "\"Damage\": 1e400"),
                        {"config/GameConfig.json", "number overflow"}},
         BadContentCase{"nesting_far_too_deep", "templates/weapons/MolotovFire.json",
-                       Replace("\"name\": \"MolotovFire\"", "\"#deep\": " + kDeepNesting + ", \"name\": \"MolotovFire\""),
+                       BadContentReplace("\"name\": \"MolotovFire\"", "\"#deep\": " + kBadContentDeepNesting + ", \"name\": \"MolotovFire\""),
                        {"templates/weapons/MolotovFire.json", "nested more than"}},
         BadContentCase{"pool_template_scale_not_a_number", "templates/weapons/MolotovFire.json",
-                       Replace("\"name\": \"MolotovFire\"", "\"name\": \"MolotovFire\", \"scale\": [1, \"x\", 1]"),
+                       BadContentReplace("\"name\": \"MolotovFire\"", "\"name\": \"MolotovFire\", \"scale\": [1, \"x\", 1]"),
                        {"templates/weapons/MolotovFire.json", "MolotovFire.scale[1]"}},
         BadContentCase{"pool_template_position_too_short", "templates/weapons/MolotovFire.json",
-                       Replace("\"name\": \"MolotovFire\"", "\"name\": \"MolotovFire\", \"position\": [1, 2]"),
+                       BadContentReplace("\"name\": \"MolotovFire\"", "\"name\": \"MolotovFire\", \"position\": [1, 2]"),
                        {"templates/weapons/MolotovFire.json", "MolotovFire.position"}},
         BadContentCase{"pool_names_an_unknown_template", "templates/scenes/GameScene.json",
-                       Replace("\"Template\": \"MolotovFire\"", "\"Template\": \"NoSuchTemplate\""),
+                       BadContentReplace("\"Template\": \"MolotovFire\"", "\"Template\": \"NoSuchTemplate\""),
                        {"templates/scenes/GameScene.json", "PoolItemsDefinition", ".Template", "NoSuchTemplate"}},
         BadContentCase{"pool_of_a_billion", "templates/scenes/GameScene.json",
-                       Replace("\"InitialQuantity\": 10 }", "\"InitialQuantity\": 1000000000 }"),
+                       BadContentReplace("\"InitialQuantity\": 10 }", "\"InitialQuantity\": 1000000000 }"),
                        {"templates/scenes/GameScene.json", "InitialQuantity", "must be from 0 to"}},
         BadContentCase{"count_beyond_int_range", "templates/scenes/GameScene.json",
-                       Replace("\"InitialQuantity\": 10 }", "\"InitialQuantity\": 99999999999 }"),
+                       BadContentReplace("\"InitialQuantity\": 10 }", "\"InitialQuantity\": 99999999999 }"),
                        {"templates/scenes/GameScene.json", "InitialQuantity", "number out of range"}},
-        BadContentCase{"weapon_that_heals", "config/GameConfig.json", Replace("\"Damage\": 32", "\"Damage\": -5"),
+        BadContentCase{"weapon_that_heals", "config/GameConfig.json", BadContentReplace("\"Damage\": 32", "\"Damage\": -5"),
                        {"config/GameConfig.json", "WeaponStats", "Damage", "must be from 0"}},
-        BadContentCase{"weightless_weapon", "config/GameConfig.json", Replace("\"WeaponMass\": 1", "\"WeaponMass\": 0"),
+        BadContentCase{"weightless_weapon", "config/GameConfig.json", BadContentReplace("\"WeaponMass\": 1", "\"WeaponMass\": 0"),
                        {"config/GameConfig.json", "WeaponMass"}},
-        BadContentCase{"clip_cut_short", "animation/clips/Drag.json", Truncate(), {"animation/clips/Drag.json", "malformed JSON"}},
+        BadContentCase{"clip_cut_short", "animation/clips/Drag.json", BadContentTruncate(), {"animation/clips/Drag.json", "malformed JSON"}},
         BadContentCase{"clip_names_an_undeclared_bone", "animation/clips/Drag.json",
-                       Replace("\"bone\": \"Spine\"", "\"bone\": \"Tail\""), {"animation/clips/Drag.json", "tracks[0].bone", "Tail"}},
-        BadContentCase{"controller_cut_short", "animation/fighter_controller.json", Truncate(), {"animation/fighter_controller.json"}},
+                       BadContentReplace("\"bone\": \"Spine\"", "\"bone\": \"Tail\""), {"animation/clips/Drag.json", "tracks[0].bone", "Tail"}},
+        BadContentCase{"controller_cut_short", "animation/fighter_controller.json", BadContentTruncate(), {"animation/fighter_controller.json"}},
         BadContentCase{"controller_names_an_unknown_clip", "animation/fighter_controller.json",
-                       Replace("\"Drag\"", "\"NoSuchClip\""), {"animation/fighter_controller.json", "NoSuchClip"}},
-        BadContentCase{"rig_cut_short", "animation/humanoid_rig.json", Truncate(), {"animation/humanoid_rig.json"}},
+                       BadContentReplace("\"Drag\"", "\"NoSuchClip\""), {"animation/fighter_controller.json", "NoSuchClip"}},
+        BadContentCase{"rig_cut_short", "animation/humanoid_rig.json", BadContentTruncate(), {"animation/humanoid_rig.json"}},
         BadContentCase{"arena_position_not_a_number", "templates/arenas/Level_Structure_1.json",
-                       Replace("\"position\": [", "\"position\": [\"q\", "), {"templates/arenas/Level_Structure_1.json", ".position"}},
-        BadContentCase{"scene_missing_a_child", "templates/ui/HUD.json", ReplaceAll("\"name\": \"Flag Icon\"", "\"name\": \"Flag Gone\""),
+                       BadContentReplace("\"position\": [", "\"position\": [\"q\", "), {"templates/arenas/Level_Structure_1.json", ".position"}},
+        BadContentCase{"scene_missing_a_child", "templates/ui/HUD.json", BadContentReplaceAll("\"name\": \"Flag Icon\"", "\"name\": \"Flag Gone\""),
                        {"templates/scenes/GameScene.json", "Flag Icon", "more)"}}),
     [](const ::testing::TestParamInfo<BadContentCase>& i) { return std::string(i.param.name); });
 

@@ -143,8 +143,8 @@ TEST_F(SceneFixture, ComponentLookupsIncludeInactiveOnlyWhenAsked) {
 
 namespace {
 // Bad content met while waking: its Awake throws as a component reading bad data does.
-struct FaultyAwake : engine::Component {
-    ENGINE_COMPONENT(FaultyAwake)
+struct BatchFaultyAwake : engine::Component {
+    ENGINE_COMPONENT(BatchFaultyAwake)
 public:
     void Awake() override { throw engine::AssetError("templates/faulty.json", "Faulty.field", "expected a number"); }
 };
@@ -155,7 +155,7 @@ TEST_F(SceneFixture, AnErrorWhileABatchWakesReachesTheCallerAndLaterBatchesWake)
     EXPECT_THROW(
         {
             engine::SceneBatch batch(scene);
-            scene.CreateObject("faulty")->AddComponent<FaultyAwake>();
+            scene.CreateObject("faulty")->AddComponent<BatchFaultyAwake>();
             batch.Close();
         },
         engine::AssetError);
