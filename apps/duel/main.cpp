@@ -11,6 +11,7 @@
 #include "RecordMode.h"
 #include "ReplayMode.h"
 #include "engine/app/Application.h"
+#include "engine/assets/AssetError.h"
 #include "engine/platform/DeviceError.h"
 #include "engine/render/Window.h"
 #include "framework/DuelGame.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
         std::cerr << "duel: " << e.what() << std::endl;
         return 2;
     } catch (const engine::DeviceError& e) {
+        std::cerr << "duel: " << e.what() << std::endl;
+        return 2;
+    } catch (const engine::AssetError& e) {
+        // Content read while playing (everything is checked at start; this is the last net).
         std::cerr << "duel: " << e.what() << std::endl;
         return 2;
     }

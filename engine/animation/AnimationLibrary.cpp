@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorControllerAsset.h"
@@ -49,6 +50,38 @@ std::shared_ptr<const Rig> AnimationLibrary::GetRig(const std::string& i_Name) {
     std::shared_ptr<const Rig> rig = Rig::Load(FileOf(kFolder, i_Name));
     rigs.emplace(i_Name, rig);
     return rig;
+}
+
+void AnimationLibrary::LoadAll() {
+    std::set<std::string, std::less<>> declared;
+    std::vector<std::pair<std::string, std::shared_ptr<const AnimatorControllerAsset>>> controllers;
+    const std::filesystem::path folder = AssetDatabase::Root() / kFolder;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const std::string name = path.stem().string();
+        const std::string file = FileOf(kFolder, name);
+        if (AssetDatabase::ReadJson(file).contains("bones")) {
+            for (const Rig::Bone& bone : GetRig(name)->Bones()) declared.insert(bone.name);
+        } else {
+            controllers.emplace_back(file, Controller(name));
+        }
+    }
+    for (const std::string& name : ClipFileNames()) {
+        auto clip = Clip(name);
+        if (declared.empty()) continue;
+        for (size_t t = 0; t < clip->TrackCount(); ++t)
+            if (!declared.count(clip->TrackBone(t)))
+                throw AssetError(FileOf(kClipFolder, name), Reflector::Join(Reflector::Index("tracks", t), "bone"),
+                                 "bone \"" + clip->TrackBone(t) + "\" is declared by no rig");
+    }
+    if (declared.empty()) return;
+    for (const auto& [file, controller] : controllers)
+        for (const std::string& bone : controller->Bones())
+            if (!declared.count(bone)) throw AssetError(file, "(bones)", "bone \"" + bone + "\" is declared by no rig");
 }
 
 void AnimationLibrary::AddClip(std::shared_ptr<const AnimationClip> i_Clip) {

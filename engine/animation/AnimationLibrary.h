@@ -22,6 +22,12 @@ public:
     static std::shared_ptr<const AnimatorControllerAsset> Controller(const std::string& i_Name);
     static std::shared_ptr<const Rig> GetRig(const std::string& i_Name);
 
+    // Reads every clip, controller and rig of the content folder now, and checks that every bone
+    // a clip or controller names is declared by a rig, so faulty animation stops loading instead of
+    // surfacing when a fighter is first built. A file under animation/ with "bones" is a rig; any
+    // other is a controller.
+    static void LoadAll();
+
     // Adds or replaces a clip made in memory (tests, generated motions).
     static void AddClip(std::shared_ptr<const AnimationClip> i_Clip);
     // Names of the clip files in the content folder, sorted.

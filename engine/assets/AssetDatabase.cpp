@@ -20,6 +20,16 @@ std::string LineColumn(const std::string& i_Text, size_t i_Byte) {
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
+
+// The library's message without its "[json.exception...]" prefix, on one line.
+std::string AssetDatabaseJsonReason(const std::exception& i_Error) {
+    std::string what = i_Error.what();
+    if (what.rfind("[json.exception", 0) == 0)
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+    for (char& c : what)
+        if (c == '\n' || c == '\r') c = ' ';
+    return what;
+}
 }  // namespace
 
 void AssetDatabase::SetRoot(std::filesystem::path i_Root) { g_Root = std::move(i_Root); }
@@ -57,13 +67,25 @@ Json AssetDatabase::ReadJson(const std::string& i_RelativePath) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
+    // Copying or comparing a parsed value recurses once per level, so a file nested past any
+    // real content's depth is refused while it is parsed, before it can exhaust the stack.
+    bool tooDeep = false;
+    const Json::parser_callback_t depthLimit = [&tooDeep](int i_Depth, Json::parse_event_t, Json&) {
+        if (i_Depth > kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    Json parsed;
     try {
-        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        parsed = Json::parse(text, depthLimit, true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (auto at = what.find("]: "); at != std::string::npos) what = what.substr(at + 3);
-        throw AssetError(full.string(), LineColumn(text, e.byte > 0 ? e.byte - 1 : 0), "malformed JSON: " + what);
+        throw AssetError(full.string(), LineColumn(text, e.byte > 0 ? e.byte - 1 : 0), "malformed JSON: " + AssetDatabaseJsonReason(e));
+    } catch (const Json::exception& e) {
+        // A number beyond double range (1e400) and the like: the library names no position.
+        throw AssetError(full.string(), "(file)", "malformed JSON: " + AssetDatabaseJsonReason(e));
     }
+    if (tooDeep)
+        throw AssetError(full.string(), "(file)", "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+    return parsed;
 }
 
 }  // namespace engine

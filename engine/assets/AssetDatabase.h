@@ -10,6 +10,9 @@ namespace engine {
 
 class AssetDatabase {
 public:
+    // Deepest nesting of arrays and objects a content file may have.
+    static constexpr int kMaxJsonDepth = 64;
+
     static void SetRoot(std::filesystem::path i_Root);
     static const std::filesystem::path& Root();
     // The folder used when none is given: the source tree's assets/ when it exists, else the
@@ -17,7 +20,8 @@ public:
     static std::filesystem::path DefaultRoot();
 
     // Parses a file under the root; a missing or malformed file is an AssetError naming the
-    // file and the line and column of the fault.
+    // file and the line and column of the fault (or "(file)" for a number beyond double range or
+    // nesting deeper than kMaxJsonDepth).
     static Json ReadJson(const std::string& i_RelativePath);
     static bool Exists(const std::string& i_RelativePath);
     // The JSON files anywhere below a folder of the root, as root-relative paths in sorted order

@@ -5,11 +5,15 @@
 // Reading keeps a field's default when the data does not mention it, rejects values of the wrong
 // kind, and (when strict) rejects keys that no field claimed, so typos in data are caught.
 #include <array>
+#include <cmath>
 #include <concepts>
+#include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/assets/AssetError.h"
@@ -30,6 +34,14 @@ struct AssetRef {
     std::string name;
     bool IsSet() const { return !name.empty(); }
     bool operator==(const AssetRef&) const = default;
+};
+
+// One asset name met while reading, with the kind of reference (its type) and where it stands, so
+// a loader can check names against what is loaded before anything is built from them.
+struct AssetRefUse {
+    const std::type_info* kind;
+    std::string name;
+    std::string path;
 };
 
 template <class T>
@@ -62,6 +74,16 @@ public:
     void Claim(const char* i_Name) { m_Claimed.insert(i_Name); }
     // Fails on keys no field claimed (reading, strict only).
     void CheckUnclaimed() const;
+    // Reading: fails unless a field read above lies within [i_Low, i_High] (counts and physical
+    // quantities, so a pool of a billion objects or a weapon that heals is refused at load).
+    template <class T>
+    Reflector& Bound(const char* i_Name, const T& i_Value, T i_Low, T i_High) {
+        if (m_Reading && !(i_Value >= i_Low && i_Value <= i_High))
+            Fail(Join(m_Path, i_Name), "must be from " + Json(i_Low).dump() + " to " + Json(i_High).dump());
+        return *this;
+    }
+    // Records every asset name read from here on (nested objects included) into o_Uses.
+    void CollectRefs(std::vector<AssetRefUse>* o_Uses) { m_RefUses = o_Uses; }
 
     [[noreturn]] void Fail(const std::string& i_Path, const std::string& i_Message) const {
         throw AssetError(m_File, i_Path.empty() ? "(top)" : i_Path, i_Message);
@@ -78,8 +100,16 @@ public:
             v = j.get<bool>();
         } else if constexpr (std::is_arithmetic_v<T>) {
             if (!j.is_number()) Fail(path, "expected a number");
-            if constexpr (std::is_integral_v<T>)
+            if constexpr (std::is_integral_v<T>) {
                 if (!j.is_number_integer()) Fail(path, "expected a whole number");
+                // A conversion would wrap a value the field cannot hold into another one.
+                const bool fits = j.is_number_unsigned()
+                                      ? j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<T>::max())
+                                      : std::in_range<T>(j.get<long long>());
+                if (!fits) Fail(path, "number out of range");
+            } else {
+                if (!std::isfinite(static_cast<T>(j.get<double>()))) Fail(path, "number out of range");
+            }
             v = j.get<T>();
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) Fail(path, "expected a string");
@@ -87,6 +117,7 @@ public:
         } else if constexpr (std::is_base_of_v<AssetRef, T>) {
             if (!j.is_string() && !j.is_null()) Fail(path, "expected an asset name");
             v.name = j.is_null() ? std::string() : j.get<std::string>();
+            if (m_RefUses && !v.name.empty()) m_RefUses->push_back({&typeid(T), v.name, path});
         } else if constexpr (NamedEnum<T>) {
             if (j.is_string()) {
                 auto parsed = EnumParse<T>(j.get<std::string>());
@@ -132,6 +163,7 @@ public:
             if (!j.is_object()) Fail(path, "expected an object");
             Json copy = j;
             Reflector sub(copy, true, m_File, path, m_Strict);
+            sub.m_RefUses = m_RefUses;
             v.Reflect(sub);
             sub.CheckUnclaimed();
         } else {
@@ -182,6 +214,7 @@ private:
     std::string m_File;
     std::string m_Path;
     std::set<std::string, std::less<>> m_Claimed;
+    std::vector<AssetRefUse>* m_RefUses = nullptr;
 };
 
 // Reads an object from JSON data (fields the data leaves out keep their defaults).

@@ -12,6 +12,12 @@ struct Entry {
     Json node;
     std::string file;
 };
+// Template names the components of templates being checked refer to, resolved once all are read.
+std::vector<AssetRefUse>* g_TemplateRefUses = nullptr;
+struct TemplateRefUseFile {
+    std::string file;
+    size_t count;
+};
 std::map<std::string, Entry, std::less<>>& Table() {
     static std::map<std::string, Entry, std::less<>> table;
     return table;
@@ -31,50 +37,50 @@ std::string TemplateName(const Json& node) {
     return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-void ApplyNode(const Json& n, const std::string& file, const std::string& path, SceneObject& o) {
+// Reads a node's own fields onto o, or (o null) only checks them, so a template is checked whole at load.
+void ApplyNode(const Json& n, const std::string& file, const std::string& path, SceneObject* o) {
     Json copy = n;
     Reflector r(copy, true, file, path, false);
     if (auto it = n.find("name"); it != n.end()) {
         std::string name;
         r.Read(*it, name, path + ".name");
-        o.SetName(name);
+        if (o) o->SetName(name);
     }
     if (auto it = n.find("tag"); it != n.end()) {
         std::string tag;
         r.Read(*it, tag, path + ".tag");
-        o.SetTag(tag);
+        if (o) o->SetTag(tag);
     }
     if (auto it = n.find("layer"); it != n.end()) {
         int layer = 0;
         r.Read(*it, layer, path + ".layer");
         if (layer < 0 || layer > 31) r.Fail(path + ".layer", "layer must be 0 to 31");
-        o.SetLayer(layer);
+        if (o) o->SetLayer(layer);
     }
     if (auto it = n.find("keepOnClear"); it != n.end()) {
         bool keep = false;
         r.Read(*it, keep, path + ".keepOnClear");
-        o.SetKeepOnClear(keep);
+        if (o) o->SetKeepOnClear(keep);
     }
-    Transform& t = o.GetTransform();
     if (auto it = n.find("position"); it != n.end()) {
         Vec3 p;
         r.Read(*it, p, path + ".position");
-        t.SetLocalPosition(p);
+        if (o) o->GetTransform().SetLocalPosition(p);
     }
     if (auto it = n.find("rotation"); it != n.end()) {
         Quat q;
         r.Read(*it, q, path + ".rotation");
-        t.SetLocalRotation(q);
+        if (o) o->GetTransform().SetLocalRotation(q);
     }
     if (auto it = n.find("scale"); it != n.end()) {
         if (it->is_number()) {
             float s = 1;
             r.Read(*it, s, path + ".scale");
-            t.SetLocalScale(Vec3(s));
+            if (o) o->GetTransform().SetLocalScale(Vec3(s));
         } else {
             Vec3 s;
             r.Read(*it, s, path + ".scale");
-            t.SetLocalScale(s);
+            if (o) o->GetTransform().SetLocalScale(s);
         }
     }
 }
@@ -90,6 +96,7 @@ std::unique_ptr<Component> MakeComponent(const Json& c, const std::string& file,
         throw AssetError(file, path, "unknown component type \"" + typeName + "\" in template \"" + templ + "\"");
     Json copy = c;
     Reflector r(copy, true, file, path);
+    r.CollectRefs(g_TemplateRefUses);
     r.Claim("type");
     comp->Reflect(r);
     r.CheckUnclaimed();
@@ -110,7 +117,7 @@ SceneObject* BuildNode(const Json& n, const std::string& file, const std::string
     } else {
         o = scene.CreateObject(TemplateName(n), parent);
     }
-    ApplyNode(n, file, path, *o);
+    ApplyNode(n, file, path, o);
     for (auto it = n.begin(); it != n.end(); ++it)
         if (!IsNodeKey(it.key())) throw AssetError(file, path + "." + it.key(), "unknown key of a scene object");
     if (auto it = n.find("components"); it != n.end()) {
@@ -136,6 +143,13 @@ void TemplateLibrary::Validate(const Json& n, const std::string& file, const std
     if (!n.is_object()) throw AssetError(file, path, "expected an object");
     for (auto it = n.begin(); it != n.end(); ++it)
         if (!IsNodeKey(it.key())) throw AssetError(file, path + "." + it.key(), "unknown key of a scene object");
+    // Every field is read here as instantiation will read it, so a bad value stops loading
+    // instead of surfacing when a pool or arena first builds the template.
+    ApplyNode(n, file, path, nullptr);
+    if (auto it = n.find("active"); it != n.end() && !it->is_boolean())
+        throw AssetError(file, path + ".active", "expected true or false");
+    if (auto it = n.find("template"); it != n.end() && !it->is_string())
+        throw AssetError(file, path + ".template", "expected a template name");
     if (auto it = n.find("components"); it != n.end()) {
         if (!it->is_array()) throw AssetError(file, path + ".components", "expected an array");
         for (size_t i = 0; i < it->size(); ++i) MakeComponent((*it)[i], file, Reflector::Index(path + ".components", i), path);
@@ -157,15 +171,32 @@ void TemplateLibrary::Add(const Json& i_Template, const std::string& i_File) {
 void TemplateLibrary::LoadFolder(const std::string& i_Folder) {
     const auto dir = AssetDatabase::Root() / i_Folder;
     if (!std::filesystem::is_directory(dir)) throw AssetError(dir.string(), "(folder)", "template folder is missing");
-    for (const std::string& rel : AssetDatabase::JsonFiles(i_Folder)) {
-        Json j = AssetDatabase::ReadJson(rel);
-        if (j.is_object() && j.contains("templates")) {
-            const Json& list = j["templates"];
-            if (!list.is_array()) throw AssetError(rel, "templates", "expected an array");
-            for (const Json& t : list) Add(t, rel);
-        } else {
-            Add(j, rel);
+    std::vector<AssetRefUse> refs;
+    std::vector<TemplateRefUseFile> refFiles;
+    g_TemplateRefUses = &refs;
+    try {
+        for (const std::string& rel : AssetDatabase::JsonFiles(i_Folder)) {
+            Json j = AssetDatabase::ReadJson(rel);
+            if (j.is_object() && j.contains("templates")) {
+                const Json& list = j["templates"];
+                if (!list.is_array()) throw AssetError(rel, "templates", "expected an array");
+                for (const Json& t : list) Add(t, rel);
+            } else {
+                Add(j, rel);
+            }
+            refFiles.push_back({rel, refs.size()});
         }
+    } catch (...) {
+        g_TemplateRefUses = nullptr;
+        throw;
+    }
+    g_TemplateRefUses = nullptr;
+    // Fields naming templates (a pool's template, a weapon's projectile) must resolve.
+    size_t fileIndex = 0;
+    for (size_t i = 0; i < refs.size(); ++i) {
+        while (refFiles[fileIndex].count <= i) ++fileIndex;
+        if (*refs[i].kind == typeid(TemplateRef) && !Has(refs[i].name))
+            throw AssetError(refFiles[fileIndex].file, refs[i].path, "unknown template \"" + refs[i].name + "\"");
     }
     // Nested template names must resolve.
     for (auto& [name, e] : Table()) {
@@ -183,6 +214,11 @@ void TemplateLibrary::LoadFolder(const std::string& i_Folder) {
 
 bool TemplateLibrary::Has(const std::string& i_Name) { return Table().count(i_Name) > 0; }
 
+std::string TemplateLibrary::FileOf(const std::string& i_Name) {
+    auto it = Table().find(i_Name);
+    return it == Table().end() ? std::string() : it->second.file;
+}
+
 std::vector<std::string> TemplateLibrary::Names() {
     std::vector<std::string> names;
     for (auto& [k, v] : Table()) names.push_back(k);
@@ -195,12 +231,16 @@ SceneObject* TemplateLibrary::Instantiate(const std::string& i_Name, Scene& i_Sc
     auto it = Table().find(i_Name);
     if (it == Table().end()) throw AssetError("templates", i_Name, "unknown template \"" + i_Name + "\"");
     SceneBatch batch(i_Scene);
-    return BuildNode(it->second.node, it->second.file, i_Name, i_Scene, i_Parent, i_Name, 0);
+    SceneObject* built = BuildNode(it->second.node, it->second.file, i_Name, i_Scene, i_Parent, i_Name, 0);
+    batch.Close();
+    return built;
 }
 
 SceneObject* TemplateLibrary::Build(const Json& i_Node, const std::string& i_File, Scene& i_Scene, SceneObject* i_Parent) {
     SceneBatch batch(i_Scene);
-    return BuildNode(i_Node, i_File, TemplateName(i_Node), i_Scene, i_Parent, TemplateName(i_Node), 0);
+    SceneObject* built = BuildNode(i_Node, i_File, TemplateName(i_Node), i_Scene, i_Parent, TemplateName(i_Node), 0);
+    batch.Close();
+    return built;
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     // Adds one template from memory (tests, generated content).
     static void Add(const Json& i_Template, const std::string& i_File = "(memory)");
     static bool Has(const std::string& i_Name);
+    // The content file a template was read from; empty for an unknown name.
+    static std::string FileOf(const std::string& i_Name);
     static std::vector<std::string> Names();
     static void Clear();
 

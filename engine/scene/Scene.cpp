@@ -89,11 +89,17 @@ void Scene::EndBatch() {
     if (m_WakeLists.size() <= m_WakeDepth) m_WakeLists.push_back(std::make_unique<std::vector<Component*>>());
     std::vector<Component*>& wake = *m_WakeLists[m_WakeDepth];
     ++m_WakeDepth;
-    while (!m_Pending.empty()) {
+    try {
+        while (!m_Pending.empty()) {
+            wake.clear();
+            wake.swap(m_Pending);
+            StableSort(wake.begin(), wake.end(), RunsBefore);
+            for (Component* c : wake) Wake(c);
+        }
+    } catch (...) {
         wake.clear();
-        wake.swap(m_Pending);
-        StableSort(wake.begin(), wake.end(), RunsBefore);
-        for (Component* c : wake) Wake(c);
+        --m_WakeDepth;
+        throw;
     }
     wake.clear();
     --m_WakeDepth;

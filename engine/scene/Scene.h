@@ -54,6 +54,10 @@ public:
     // execution order (Awake, then OnEnable, per component).
     void BeginBatch() { ++m_BatchDepth; }
     void EndBatch();
+    // Closes a batch without waking anything (it failed part-way); never throws.
+    void AbandonBatch() noexcept {
+        if (m_BatchDepth > 0) --m_BatchDepth;
+    }
 
     // Frame phases, called by the application.
     void FixedUpdate();
@@ -99,16 +103,27 @@ private:
     bool m_HasDestroyed = false;
 };
 
-// Opens a creation batch for the current scope.
+// Opens a creation batch for the current scope. Close() wakes what was created; waking runs
+// components' Awake, which may throw (bad content), so it is never left to the destructor: a batch
+// left unclosed (by an exception) only gives up its nesting level, and its components wake when
+// the next outermost batch closes.
 class SceneBatch {
 public:
     explicit SceneBatch(Scene& i_Scene) : m_Scene(i_Scene) { m_Scene.BeginBatch(); }
-    ~SceneBatch() { m_Scene.EndBatch(); }
+    ~SceneBatch() {
+        if (m_Open) m_Scene.AbandonBatch();
+    }
+    void Close() {
+        if (!m_Open) return;
+        m_Open = false;
+        m_Scene.EndBatch();
+    }
     SceneBatch(const SceneBatch&) = delete;
     SceneBatch& operator=(const SceneBatch&) = delete;
 
 private:
     Scene& m_Scene;
+    bool m_Open = true;
 };
 
 }  // namespace engine

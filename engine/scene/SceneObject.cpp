@@ -29,6 +29,7 @@ void SceneObject::SetActive(bool i_Active) {
     const bool parentActive = !m_Parent || m_Parent->m_ActiveInHierarchy;
     SceneBatch batch(m_Scene);
     RefreshActive(parentActive);
+    batch.Close();
 }
 
 void SceneObject::RefreshActive(bool i_ParentActive) {
@@ -103,6 +104,7 @@ void SceneObject::SetParent(SceneObject* i_Parent, bool i_WorldPositionStays) {
     }
     SceneBatch batch(m_Scene);
     RefreshActive(!m_Parent || m_Parent->m_ActiveInHierarchy);
+    batch.Close();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view i_Name) const {

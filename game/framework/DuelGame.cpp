@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TemplateLibrary.h"
@@ -74,9 +75,12 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         throw StartupError(e.what());
     }
     // Children the components bind by name are part of the content: a missing one stops start-up.
+    // One line naming the scene's file, as every content error is.
     if (auto errors = ChildRefs::TakeErrors(); !errors.empty()) {
-        std::string message = "the scene lacks children its components need:";
-        for (const std::string& e : errors) message += "\n  " + e;
+        std::string message = engine::TemplateLibrary::FileOf(m_Options.SceneTemplate) + ": " + m_Options.SceneTemplate +
+                              ": the scene lacks children its components need: ";
+        message += errors.front();
+        if (errors.size() > 1) message += " (and " + std::to_string(errors.size() - 1) + " more)";
         throw StartupError(message);
     }
     if (m_Window) ShowVideosOnScreen();
@@ -119,6 +123,9 @@ void DuelGame::LoadContent() {
         // Sounds before the templates too: sources and the sound manager name their clips.
         engine::AudioClipLibrary::Clear();
         engine::AudioClipLibrary::LoadFolder("sounds");
+        // Animation is otherwise read when the first fighter wakes, deep inside building a level.
+        engine::AnimationLibrary::Clear();
+        engine::AnimationLibrary::LoadAll();
         engine::TemplateLibrary::Clear();
         engine::TemplateLibrary::LoadFolder("templates");
         // Arenas and fighters name the children their components bind: a missing one stops here.

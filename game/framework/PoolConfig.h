@@ -10,9 +10,11 @@ struct PoolConfig {
     engine::TemplateRef Template;
     std::vector<engine::TemplateRef> TemplateList;
     int InitialQuantity = 0;
+    static constexpr int kMaxInitialQuantity = 1000;
 
     void Reflect(engine::Reflector& r) {
         r("UseList", UseList)("Template", Template)("TemplateList", TemplateList)("InitialQuantity", InitialQuantity);
+        r.Bound("InitialQuantity", InitialQuantity, 0, kMaxInitialQuantity);
     }
 };
 

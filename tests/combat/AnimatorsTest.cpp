@@ -39,6 +39,7 @@ protected:
         s->Id = i_Id;
         s->UseReservedTweenID = i_Reserved;
         s->ReservedTweenID = i_Id;
+        batch.Close();
         return s;
     }
     float ScaleOf(Scaler* s) { return s->GetTransform().LocalScale().x; }
@@ -124,6 +125,7 @@ TEST_F(AnimatorsTest, ATextBlinkerWithoutAnyTextMakesNoTween) {
     auto* blinker = m_Scene.CreateObject("NoText")->AddComponent<TextBlinker>();
     blinker->StartAnimation();
     EXPECT_FALSE(blinker->Tween.IsActive());
+    batch.Close();
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ struct GameManagerFixture : ::testing::Test {
         scene->CreateObject("storage")->AddComponent<StorageManager>();
         menus = scene->CreateObject("menus")->AddComponent<RecordingMenus>();
         game = scene->CreateObject("game")->AddComponent<GameManager>();
+        batch.Close();
     }
     void TearDown() override {
         GameManager::OnLevelCompleted.UnsubscribeAll(this);

@@ -70,6 +70,7 @@ protected:
         scene->CreateObject("Level Holder", levels);
         engine::TemplateLibrary::Instantiate("Test Dummy", *scene, levels)->SetActive(false);
         manager = levels->AddComponent<LevelManager>();
+        batch.Close();
     }
     void TearDown() override {
         app.reset();

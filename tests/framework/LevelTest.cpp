@@ -29,6 +29,7 @@ protected:
             engine::SceneBatch batch(*scene);
             scene->CreateObject("menus")->AddComponent<QuietMenus>();
             game = scene->CreateObject("game")->AddComponent<GameManager>();
+            batch.Close();
         }
         storage->SetCurrentLevel(3);
         const Json arena = {{"name", "Test Arena"},

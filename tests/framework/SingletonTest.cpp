@@ -50,6 +50,7 @@ TEST_F(SingletonFixture, DontDestroyLoadMovesToTheRootAndSurvivesASceneClear) {
         engine::SceneBatch batch(scene);
         j = holder->AddComponent<Jukebox>();
         j->DontDestroyLoad = true;
+        batch.Close();
     }
     EXPECT_EQ(holder->Parent(), nullptr);
     scene.Clear();

@@ -34,6 +34,7 @@ protected:
         engine::SceneBatch batch(*m_Scene);
         auto* m = o->AddComponent<RemoteSettingsManager>();
         m->FirebaseRemoteConfig.FlushDeviceConfig = i_Marker;
+        batch.Close();
         return m;
     }
 
@@ -152,6 +153,7 @@ TEST_F(RemoteSettingsTest, EditorDataOverridesTheHolderDefaults) {
         engine::Json data = {{"FirebaseRemoteConfigTimeout", 1.5},
                              {"FirebaseRemoteConfig", {{"MaxContinueAmount", {{"m_DefaultValue", 2}}}}}};
         engine::ReadFromJson(data, *m, "templates/Managers.json");
+        batch.Close();
     }
     EXPECT_EQ(m->FirebaseRemoteConfig.MaxContinueAmount.Value(), 2);
     EXPECT_EQ(m->FirebaseRemoteConfig.MaxContinueAmount.Key, "MaxContinueAmount");

@@ -36,6 +36,7 @@ protected:
         m->SFXGameAudioSource = source("SFX Game");
         m->SFXUIAudioSource = source("SFX UI");
         m->UIClickSFX = Clip("click");
+        batch.Close();
         return m;
     }
 };
@@ -139,6 +140,7 @@ TEST_F(SoundManagerTest, FindsItsNamedSourcesAndClicksForEveryButtonWhileEnabled
         m = root->AddComponent<SoundManager>();
         m->UIClickSFX = Clip("click");
         m->HitSFX = Clip("hit");
+        batch.Close();
     }
     ASSERT_NE(m->MusicSource, nullptr);
     EXPECT_EQ(&m->MusicSource->GetSceneObject(), root->FindDeep("Music"));

@@ -78,6 +78,7 @@ TEST_F(ExtendedButtonTest, APunchSnapsBackToUnitScaleAndReenablingRestoresTheRec
         engine::SceneBatch batch(*m_Scene);  // the scale is recorded when the button wakes
         big = AddButton("Big", Canvas);
         big->GetTransform().SetLocalScale(engine::Vec3(2));
+        batch.Close();
     }
     engine::Transform& t = big->GetTransform();
     big->Setup([] {});
@@ -130,6 +131,7 @@ TEST_F(ExtendedButtonTest, AFadeButtonIsHiddenAndBlockedUntilItsDelayThenFadesIn
         engine::SceneBatch batch(*m_Scene);  // the button binds its group when it wakes
         fade = AddButton<ExtendedButton_FadeAnim>("NoThanks", Canvas);
         group = fade->GetSceneObject().AddComponent<engine::CanvasGroup>();
+        batch.Close();
     }
     int clicks = 0;
     fade->Setup(TweenData(2, 1, engine::Ease::Linear, 0), [&] { ++clicks; });

@@ -54,6 +54,7 @@ protected:
         Canvas = m_Scene->CreateObject("MenuCanvas");
         Canvas->AddComponent<engine::RectTransform>();
         Canvas->AddComponent<engine::Canvas>();
+        batch.Close();
     }
     void TearDown() override {
         m_App.reset();

@@ -39,6 +39,7 @@ protected:
         engine::SceneBatch batch(*m_Scene);
         auto* s = o->AddComponent<engine::AudioSource>();
         s->SetPlayOnAwake(false);
+        batch.Close();
         return s;
     }
 
@@ -132,6 +133,7 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenEnabledAndPlayRestarts) {
     {
         engine::SceneBatch batch(*m_Scene);
         o->AddComponent<engine::AudioSource>()->SetClip(MakeClip("theme", 2.0f));
+        batch.Close();
     }
     auto* s = o->GetComponent<engine::AudioSource>();
     EXPECT_TRUE(s->IsPlaying());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/assets/AssetError.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -56,6 +57,7 @@ TEST_F(SceneFixture, BatchWakesInExecutionOrderThenCreationOrder) {
         Add("zero-a");
         Add("storage", -300);
         Add("zero-b");
+        batch.Close();
     }
     std::vector<std::string> expected = {"Awake storage", "OnEnable storage", "Awake early", "OnEnable early",
                                          "Awake zero-a", "OnEnable zero-a", "Awake zero-b", "OnEnable zero-b",
@@ -135,6 +137,47 @@ TEST_F(SceneFixture, ComponentLookupsIncludeInactiveOnlyWhenAsked) {
     child->SetActive(false);
     EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(root->GetComponentInChildren<Probe>(true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+// Bad content met while waking: its Awake throws as a component reading bad data does.
+struct BatchFaultyAwake : engine::Component {
+    ENGINE_COMPONENT(BatchFaultyAwake)
+public:
+    void Awake() override { throw engine::AssetError("templates/faulty.json", "Faulty.field", "expected a number"); }
+};
+
+// Waking runs in Close, never in the destructor: the error reaches the caller (a destructor
+// throwing would end the process), and the scene's batches stay usable afterwards.
+TEST_F(SceneFixture, AnErrorWhileABatchWakesReachesTheCallerAndLaterBatchesWake) {
+    EXPECT_THROW(
+        {
+            engine::SceneBatch batch(scene);
+            scene.CreateObject("faulty")->AddComponent<BatchFaultyAwake>();
+            batch.Close();
+        },
+        engine::AssetError);
+    EXPECT_THROW(
+        {
+            engine::SceneBatch batch(scene);
+            Add("never woken");
+            throw engine::AssetError("templates/x.json", "X", "failed while building");
+        },
+        engine::AssetError);
+    g_Log.clear();
+    {
+        engine::SceneBatch batch(scene);
+        Add("after");
+        EXPECT_TRUE(g_Log.empty());
+        batch.Close();
+    }
+    // The batch left by the exception gave up its level: this one was the outermost and woke
+    // its own component with the one left pending.
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"Awake never woken", "OnEnable never woken", "Awake after", "OnEnable after"}));
+    Add("outside");
+    EXPECT_EQ(g_Log.back(), "OnEnable outside");
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ protected:
             m_Ads = root->AddComponent<AdsManager>();
             m_Ads->RemoteConfigTimeoutSeconds = i_RemoteConfigTimeoutSeconds;
             m_Max = m_Scene->CreateObject("MAX", root)->AddComponent<MAXMediation>();
+            batch.Close();
         }
         m_Client = std::make_shared<engine::MediationLocalClient>(i_Options);
         m_Max->SetClient(m_Client);
@@ -159,6 +160,7 @@ protected:
         m_Ads->RemoteConfigTimeoutSeconds = i_RemoteConfigTimeoutSeconds;
         m_Scripted = m_Scene->CreateObject("Scripted")->AddComponent<ScriptedNetwork>();
         m_Ads->IMediationNetwork = m_Scripted;
+        batch.Close();
     }
 
     bool StepUntil(const std::function<bool()>& i_Done, float i_MaxSeconds) {
