@@ -22,6 +22,7 @@ struct HudGame {
     CorvaneSDKSlim::DuelGame game{[] {
         CorvaneSDKSlim::DuelGameOptions o;
         o.InMemoryPrefs = true;
+        o.HeadlessDrawList = true;
         o.Seed = 5;
         return o;
     }()};

@@ -23,6 +23,7 @@ constexpr float kLaunchSettledSeconds = 20.0f;
 std::unique_ptr<CorvaneSDKSlim::DuelGame> BootWithWelcome() {
     CorvaneSDKSlim::DuelGameOptions o;
     o.InMemoryPrefs = true;
+    o.HeadlessDrawList = true;
     auto game = std::make_unique<CorvaneSDKSlim::DuelGame>(o);
     CorvaneSDKSlim::MenuManager::Instance()->OpenWelcomeScreen();
     // Fades done, glyphs and buffers warm, and the launch's delayed set-up over: the ads start

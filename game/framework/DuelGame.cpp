@@ -62,7 +62,9 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         engine::AudioDevice::Install(std::make_unique<engine::NullAudioDevice>());
     }
     try {
-        m_Ui = std::make_unique<engine::UiSystem>(*m_App);
+        engine::UiSystem::Options ui;
+        ui.buildDrawList = !m_Options.Headless || m_Options.HeadlessDrawList;
+        m_Ui = std::make_unique<engine::UiSystem>(*m_App, ui);
     } catch (const std::exception& e) {
         throw StartupError(e.what());
     }

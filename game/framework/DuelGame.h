@@ -26,6 +26,9 @@ struct DuelGameOptions {
     int WindowHeight = 960;
     bool ResizableWindow = true;  // false: the window keeps its size (a recorded run's screen)
     bool Verbose = false;
+    // Headless, nothing draws the interface, so its draw list is not built (layout and events
+    // still run); benchmarks of the drawing work turn this on.
+    bool HeadlessDrawList = false;
     std::string SceneTemplate = "GameScene";
 };
 
