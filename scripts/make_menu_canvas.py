@@ -43,6 +43,8 @@ def screen(cls, children, hide=True, backdrop=True):
 def panel(children, w=900, h=1000, y=0.5):
     return node("Panel", [at(0.5, y, w, h), image("UI/RoundedRect", PANEL, sliced=True)], children)
 
+# One panel per match-making flag, each naming its own flag, in the configuration's order.
+FLAG_COUNT = len(json.load(open("assets/config/GameConfig.json"))["GamePlay"]["MatchMakingParameters"]["Flags"])
 flag_list = node("Flags", [at(0.5, 1.0, 840, 160), image("UI/RoundedRect", DARK, sliced=True),
                                {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": True, "vertical": False},
                                {"type": "ScrollSnap"},
@@ -53,7 +55,7 @@ flag_list = node("Flags", [at(0.5, 1.0, 840, 160), image("UI/RoundedRect", DARK,
                        [node("Content", [rect((0,0.5),(0,0.5),(0,0),(0,130),(0,0.5)),
                                          {"type": "HorizontalLayoutGroup", "spacing": 20, "padding": [345, 0, 345, 0], "childAlignment": "MiddleLeft",
                                           "controlChildWidth": False, "controlChildHeight": False, "fitContent": True}],
-                             [node("Flag %d" % i, [at(0, 0.5, 150, 100), image(None, WHITE, raycast=False), {"type": "Flag"}]) for i in range(22)])])])
+                             [node("Flag %d" % i, [at(0, 0.5, 150, 100), image(None, WHITE, raycast=False), {"type": "Flag", "m_FlagIndex": i}]) for i in range(FLAG_COUNT)])])])
 flag_list["scale"] = [0, 0, 1]
 
 player_info = node("Player Info", [at(0.5, 0.30, 900, 200), image("UI/RoundedRect", "#FFFFFF26", sliced=True, raycast=False), {"type": "PlayerInfo"}], [
