@@ -98,17 +98,22 @@ settings = screen("Screen_Settings", [panel([
     icon_button("CloseButton", rect((1,0),(1,0),(30,-30),(130,130),(1,0)), "Icon/Close", "#E5484D"),
 ], h=700)])
 
+# The consent texts come from the configuration: each shrinks to fit its box rather than lose a line.
+def fitted(c, smallest):
+    return dict(c, bestFit=True, bestFitMinSize=smallest, bestFitMaxSize=c["fontSize"])
+
 def link(name, textname, t, y):
     return node(name, [at(0.5, y, 700, 110), image("UI/White", "#FFFFFF00"), {"type": "ExtendedButton", "CanDoScaleAnim": False}],
-                [node(textname, [STRETCH, text(t, 54, BLUE)])])
+                [node(textname, [STRETCH, fitted(text(t, 54, BLUE), 32)])])
 
 gdpr = screen("Screen_GDPR", [panel([
-    node("Title", [at(0.5, 0.13, 820, 140), text("", 72, INK)]),
+    # Two lines of the title at full size.
+    node("Title", [at(0.5, 0.14, 820, 190), fitted(text("", 72, INK), 40)]),
     node("Body", [at(0.5, 0.30, 800, 140), text("Please review how we use your data to show ads.", 44, "#4A5868", bold=False)]),
     link("TermsOfServiceButton", "TermsOfService", "", 0.46),
     link("PrivacyPolicyButton", "PrivacyPolicy", "", 0.58),
-    node("AgreeCondition", [at(0.5, 0.72, 820, 100), text("", 42, "#4A5868", bold=False)]),
-    button("AcceptButton", at(0.5, 0.87, 560, 160), "UI/Button", GREEN, [node("Accept", [STRETCH, text("", 72, WHITE, outline="#1F6E33")])]),
+    node("AgreeCondition", [at(0.5, 0.72, 820, 100), fitted(text("", 42, "#4A5868", bold=False), 28)]),
+    button("AcceptButton", at(0.5, 0.87, 560, 160), "UI/Button", GREEN, [node("Accept", [STRETCH, fitted(text("", 72, WHITE, outline="#1F6E33"), 40)])]),
 ], h=1100)])
 
 menu = {
