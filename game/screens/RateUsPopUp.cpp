@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/GameSettings.h"
@@ -169,6 +170,13 @@ void RateUsPopUp::ButtonYesOnClick() {
         else engine::UrlOpener::OpenUrl(url);
     }
     CloseRateUs();
+}
+
+bool RateUsPopUp::LaterButtonCenter(engine::Vec2& o_Window) {
+    engine::RectTransform* rect = ButtonLater ? ButtonLater->GetComponent<engine::RectTransform>() : nullptr;
+    if (!IsShown() || !rect) return false;
+    o_Window = rect->WorldCenter();
+    return true;
 }
 
 int RateUsPopUp::NumberOfStars() {

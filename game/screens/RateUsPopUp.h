@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/RateUsPopupSchema.h"
 #include "screens/ePopupMode.h"
@@ -55,6 +56,9 @@ public:
     void ButtonLaterOnClick();
     void ButtonNoOnClick();
     void ButtonYesOnClick();
+
+    // Where a tap answers "later", in window pixels (the autoplay bot's answer); false while hidden.
+    bool LaterButtonCenter(engine::Vec2& o_Window);
 
     int NumberOfStars();
     bool IsFiveStars();
