@@ -13,11 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
+#include "framework/DuelGame.h"
 #include "framework/GameManager.h"
 #include "framework/GameSettings.h"
 #include "harness/GameHarness.h"
@@ -217,4 +219,38 @@ TEST(RateUsStoreUrl, OnlyAPlainPackageNameMakesAnAddress) {
     id = "com.example.duel_2";
     EXPECT_EQ(RateUsPopUp::StoreUrl(), "https://play.google.com/store/apps/details?id=com.example.duel_2");
     id = saved;
+}
+
+// A popup template without a child it binds stops start-up, naming the popup and the child,
+// although the popup is hidden at start.
+TEST(RateUsContent, AMissingBoundChildStopsStartUp) {
+    namespace fs = std::filesystem;
+    for (const char* child : {"ButtonNo", "Stars", "YesButtonText"}) {
+        const fs::path dir = fs::temp_directory_path() / ("duel-rateus-content-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::copy(engine::AssetDatabase::DefaultRoot(), dir, fs::copy_options::recursive);
+        const fs::path file = dir / "templates/ui/RateUsPopUp.json";
+        std::string text;
+        {
+            std::ifstream in(file);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string quoted = std::string("\"name\": \"") + child + "\"";
+        ASSERT_NE(text.find(quoted), std::string::npos) << child;
+        text.replace(text.find(quoted), quoted.size(), "\"name\": \"Renamed\"");
+        std::ofstream(file) << text;
+        CorvaneSDKSlim::DuelGameOptions o;
+        o.InMemoryPrefs = true;
+        o.AssetsDir = dir;
+        std::string message;
+        try {
+            CorvaneSDKSlim::DuelGame game(o);
+        } catch (const CorvaneSDKSlim::StartupError& e) {
+            message = e.what();
+        }
+        fs::remove_all(dir);
+        EXPECT_NE(message.find("RateUsPopUp"), std::string::npos) << child << ": " << message;
+        EXPECT_NE(message.find(std::string("\"") + child + "\""), std::string::npos) << message;
+    }
+    engine::AssetDatabase::SetRoot(engine::AssetDatabase::DefaultRoot());
 }
