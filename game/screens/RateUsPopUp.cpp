@@ -36,7 +36,7 @@ std::shared_ptr<const engine::Sprite> RateUsSprite(const engine::SpriteRef& i_Re
 }
 
 // A store package name: letters, digits, dots and underscores, nothing an address could misread.
-bool IsPlainPackageName(const std::string& i_Id) {
+bool IsPlainStorePackageName(const std::string& i_Id) {
     return !i_Id.empty() && std::all_of(i_Id.begin(), i_Id.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
     });
@@ -196,7 +196,7 @@ bool RateUsPopUp::IsFiveStars() {
 std::string RateUsPopUp::StoreUrl() {
     const GameSettings* settings = GameSettings::Instance();
     const std::string id = settings ? settings->General.GooglePlayId : std::string();
-    return IsPlainPackageName(id) ? "https://play.google.com/store/apps/details?id=" + id : std::string();
+    return IsPlainStorePackageName(id) ? "https://play.google.com/store/apps/details?id=" + id : std::string();
 }
 
 std::string RateUsPopUp::BlackListEntry(int i_Level) { return "_" + std::to_string(i_Level) + "_"; }

@@ -21,7 +21,7 @@ using namespace CorvaneSDKSlim;
 
 namespace {
 
-struct RunResult {
+struct RateUsRunResult {
     int code = -1;
     std::string out, err;
     bool popupShownAtEnd = false;
@@ -31,7 +31,7 @@ struct RunResult {
 
 // One launch: the game asks on level load (the shipped moment is the level's completion, which
 // a script reaches only by winning a duel), starts on stored level 6, and plays the script.
-RunResult Launch(const std::filesystem::path& i_Prefs, const ScenarioScript& i_Script) {
+RateUsRunResult LaunchRateUsRun(const std::filesystem::path& i_Prefs, const ScenarioScript& i_Script) {
     DuelGameOptions options;
     options.PrefsPath = i_Prefs;
     options.Seed = 5;
@@ -40,7 +40,7 @@ RunResult Launch(const std::filesystem::path& i_Prefs, const ScenarioScript& i_S
     GameSettings::Instance()->RateUs.RateUsPopupMode = ePopupMode::LevelLoad;
     StorageManager::Instance()->SetCurrentLevel(6);
     std::ostringstream out, err;
-    RunResult r;
+    RateUsRunResult r;
     r.code = ScenarioRunner(game, out, err).Run(i_Script);
     r.out = out.str();
     r.err = err.str();
@@ -59,11 +59,11 @@ TEST(RateUsScenario, ALevelAnsweredNoNeverAsksAgainAcrossARestart) {
     std::filesystem::create_directories(dir);
     const ScenarioScript script = ScenarioScript::Load(std::filesystem::path(DUEL_TEST_DATA_DIR) / "scripts/rate-us-no.scn");
 
-    const RunResult first = Launch(dir / "prefs.db", script);
+    const RateUsRunResult first = LaunchRateUsRun(dir / "prefs.db", script);
     EXPECT_EQ(first.code, 0) << first.err;
     EXPECT_FALSE(first.popupShownAtEnd) << "\"no\" closes the popup";
 
-    const RunResult second = Launch(dir / "prefs.db", script);
+    const RateUsRunResult second = LaunchRateUsRun(dir / "prefs.db", script);
     EXPECT_EQ(second.code, ScenarioRunner::kFailed) << "the popup asked again:\n" << second.out;
     EXPECT_NE(second.err.find("rate-us-no.scn:7: tap: no \"ButtonNo\" on screen"), std::string::npos) << second.err;
     EXPECT_FALSE(second.popupShownAtEnd);

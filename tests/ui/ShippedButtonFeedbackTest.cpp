@@ -18,7 +18,7 @@
 
 namespace {
 
-size_t CountOf(const std::string& i_Text, const std::string& i_Part) {
+size_t CountLogMentions(const std::string& i_Text, const std::string& i_Part) {
     size_t n = 0;
     for (size_t at = i_Text.find(i_Part); at != std::string::npos; at = i_Text.find(i_Part, at + 1)) ++n;
     return n;
@@ -55,5 +55,5 @@ TEST(ShippedButtonFeedback, APressPunchesTheButtonAndAsksForOnePulse) {
         game.Frames(2);
         EXPECT_EQ(button->GetTransform().LocalScale(), engine::Vec3(1)) << "a release snaps back";
     }
-    EXPECT_EQ(CountOf(log.Text(), "no haptic device"), 1u) << log.Text();
+    EXPECT_EQ(CountLogMentions(log.Text(), "no haptic device"), 1u) << log.Text();
 }

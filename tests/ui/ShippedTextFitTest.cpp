@@ -25,7 +25,7 @@
 namespace {
 
 // The root names of the interface templates, from their files.
-std::vector<std::string> InterfaceTemplates() {
+std::vector<std::string> ShippedInterfaceTemplates() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(engine::AssetDatabase::Root() / "templates/ui")) {
         if (entry.path().extension() != ".json") continue;
@@ -39,7 +39,7 @@ std::vector<std::string> InterfaceTemplates() {
     return names;
 }
 
-std::string Describe(engine::Text& i_Text) {
+std::string DescribeTextFit(engine::Text& i_Text) {
     const engine::TextLayout& l = i_Text.Layout();
     engine::RectTransform* rt = i_Text.GetComponent<engine::RectTransform>();
     const engine::Vec2 box = rt ? rt->Size() : engine::Vec2(0);
@@ -60,7 +60,7 @@ TEST(ShippedTextFit, EveryTextOfEveryInterfaceTemplateFitsItsBox) {
     CorvaneSDKSlim::MenuManager::Instance()->OpenMenuScreen("Screen_GDPR", false);
     game.Frames(2);
 
-    const std::vector<std::string> templates = InterfaceTemplates();
+    const std::vector<std::string> templates = ShippedInterfaceTemplates();
     ASSERT_GE(templates.size(), 3u) << "the menu canvas, the HUD and the rate-us popup at least";
     size_t checked = 0;
     for (const std::string& name : templates) {
@@ -74,7 +74,7 @@ TEST(ShippedTextFit, EveryTextOfEveryInterfaceTemplateFitsItsBox) {
         for (engine::Text* t : texts) {
             if (t->GetText().empty()) continue;
             ++checked;
-            EXPECT_TRUE(t->Fits()) << Describe(*t);
+            EXPECT_TRUE(t->Fits()) << DescribeTextFit(*t);
         }
     }
     EXPECT_GT(checked, 30u);
@@ -98,7 +98,7 @@ TEST(ShippedTextFit, ALongPlayerNameFitsTheHealthBar) {
     ASSERT_NE(name, nullptr);
     auto* text = name->GetComponent<engine::Text>();
     ASSERT_EQ(text->GetText(), longest);
-    EXPECT_TRUE(text->Fits()) << Describe(*text);
+    EXPECT_TRUE(text->Fits()) << DescribeTextFit(*text);
 }
 
 // The check itself: a label that is too long for its box, one line too many, and a word wider
