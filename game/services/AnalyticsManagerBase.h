@@ -1,7 +1,7 @@
 #pragma once
 // Reports the game's life to the analytics services. The level hooks are called by the game
-// state machine; the reporting itself arrives with the analytics work. The level hooks already
-// ask the rate-us popup to show itself, with the level number the analytics report.
+// state machine; the reporting itself arrives with the analytics work. The level number it
+// reports is also the one the rate-us popup decides by.
 #include <string>
 
 #include "engine/core/Event.h"
@@ -25,10 +25,9 @@ public:
     // The stored current level as the analytics report it.
     int CurrentLevel() const;
 
-    // Both also ask the rate-us popup, in its level-load and level-complete modes.
-    virtual void LevelLoaded();
+    virtual void LevelLoaded() {}
     virtual void LevelStarted() {}
-    virtual void LevelCompleted();
+    virtual void LevelCompleted() {}
     virtual void LevelFailed() {}
     virtual void LevelContinued() {}
     // A rate-us answer: "Yes" with the stars given, "No" or "Later".
