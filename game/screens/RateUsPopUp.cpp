@@ -45,6 +45,10 @@ bool IsPlainStorePackageName(const std::string& i_Id) {
 
 void RateUsPopUp::Reflect(engine::Reflector& r) {
     r("Schemas", Schemas)("SelectedSchema", SelectedSchema)("StarsOnByDefault", StarsOnByDefault)("Message", Message);
+    // Without its schema the stars could never light: the content is refused at load.
+    if (r.IsReading() && (SelectedSchema < 0 || SelectedSchema >= static_cast<int>(Schemas.size())))
+        r.Fail(engine::Reflector::Join(r.Path(), "SelectedSchema"),
+               "schema " + std::to_string(SelectedSchema) + " is not among the " + std::to_string(Schemas.size()) + " schemas");
 }
 
 void RateUsPopUp::Awake() { SetRefs(); }
@@ -87,10 +91,10 @@ const RateUsPopupSchema* RateUsPopUp::Schema() const {
 
 void RateUsPopUp::ApplySchema() {
     const RateUsPopupSchema* schema = Schema();
-    if (!schema) {
-        if (!Schemas.empty()) engine::log::Error("content: rate-us schema {} is not among {} schemas", SelectedSchema, Schemas.size());
-        return;
-    }
+    if (!schema) return;
+    for (const engine::SpriteRef* ref : {&schema->PanelBg, &schema->TitleBg, &schema->StarOn, &schema->StarOff, &schema->YesButtonBg})
+        if (ref->IsSet() && !RateUsSprite(*ref))
+            engine::log::Error("content: rate-us schema {} names sprite \"{}\", which is not registered", SelectedSchema, ref->name);
     if (PanelBg) PanelBg->SetSprite(RateUsSprite(schema->PanelBg));
     if (TitleBg) TitleBg->SetSprite(RateUsSprite(schema->TitleBg));
     if (TitleText) TitleText->SetColor(schema->TitleTextColor);

@@ -221,11 +221,12 @@ TEST(RateUsStoreUrl, OnlyAPlainPackageNameMakesAnAddress) {
     id = saved;
 }
 
-// A popup template without a child it binds stops start-up, naming the popup and the child,
-// although the popup is hidden at start.
-TEST(RateUsContent, AMissingBoundChildStopsStartUp) {
+// A popup template without a child it binds, or choosing a schema it does not have, stops
+// start-up with a message naming the popup and what is wrong, although the popup is hidden.
+TEST(RateUsContent, AMissingChildOrSchemaStopsStartUp) {
     namespace fs = std::filesystem;
-    for (const char* child : {"ButtonNo", "Stars", "YesButtonText"}) {
+    // The start-up message of the shipped content with one piece of the popup's file replaced.
+    auto startWith = [](const std::string& i_From, const std::string& i_To) {
         const fs::path dir = fs::temp_directory_path() / ("duel-rateus-content-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::copy(engine::AssetDatabase::DefaultRoot(), dir, fs::copy_options::recursive);
@@ -235,9 +236,8 @@ TEST(RateUsContent, AMissingBoundChildStopsStartUp) {
             std::ifstream in(file);
             text.assign(std::istreambuf_iterator<char>(in), {});
         }
-        const std::string quoted = std::string("\"name\": \"") + child + "\"";
-        ASSERT_NE(text.find(quoted), std::string::npos) << child;
-        text.replace(text.find(quoted), quoted.size(), "\"name\": \"Renamed\"");
+        if (text.find(i_From) == std::string::npos) return std::string("(no \"" + i_From + "\" in the file)");
+        text.replace(text.find(i_From), i_From.size(), i_To);
         std::ofstream(file) << text;
         CorvaneSDKSlim::DuelGameOptions o;
         o.InMemoryPrefs = true;
@@ -249,8 +249,15 @@ TEST(RateUsContent, AMissingBoundChildStopsStartUp) {
             message = e.what();
         }
         fs::remove_all(dir);
+        engine::AssetDatabase::SetRoot(engine::AssetDatabase::DefaultRoot());
+        return message;
+    };
+    for (const char* child : {"ButtonNo", "Stars", "YesButtonText"}) {
+        const std::string message = startWith(std::string("\"name\": \"") + child + "\"", "\"name\": \"Renamed\"");
         EXPECT_NE(message.find("RateUsPopUp"), std::string::npos) << child << ": " << message;
         EXPECT_NE(message.find(std::string("\"") + child + "\""), std::string::npos) << message;
     }
-    engine::AssetDatabase::SetRoot(engine::AssetDatabase::DefaultRoot());
+    const std::string message = startWith("\"SelectedSchema\": 0", "\"SelectedSchema\": 2");
+    EXPECT_NE(message.find("RateUsPopUp.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("SelectedSchema"), std::string::npos) << message;
 }
