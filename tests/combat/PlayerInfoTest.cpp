@@ -77,7 +77,7 @@ TEST(PlayerInfo, StartingTheLevelStoresTheCentredFlagAndTheName) {
 }
 
 // The welcome screen's own flag list shows every match-making flag once, each panel naming its
-// own flag, so picking the panel of a flag stores that flag.
+// own flag, so picking the panel of a flag stores that flag, with the list closed again or not.
 TEST(PlayerInfo, TheShippedFlagListShowsEveryFlagOnce) {
     testing_harness::GameHarness game(4);
     game.Frames(2);
@@ -92,12 +92,22 @@ TEST(PlayerInfo, TheShippedFlagListShowsEveryFlagOnce) {
         EXPECT_EQ(flag->GetIcon(), engine::SpriteRegistry::Find(sprites[i].name)) << "panel " << i << " shows another flag";
     }
 
-    game.Seconds(0.5f);  // the welcome screen has loaded the stored flag
-    ASSERT_TRUE(engine::UiTestDriver::Tap("Flag Button"));  // the list opens
+    // Nothing chosen yet: the stored first flag is shown, and centred when the list opens.
     game.Seconds(0.5f);
-    info->Snap()->SnapTo(7, false);
-    game.Frames(1);
+    EXPECT_EQ(info->MainFlag()->GetSprite(), engine::SpriteRegistry::Find(sprites[0].name));
+    ASSERT_TRUE(engine::UiTestDriver::Tap("Flag Button"));
+    game.Seconds(0.5f);
+    EXPECT_EQ(info->Snap()->CenteredIndex(), 0);
+
+    // A flag picked, the list closed again, then PLAY: the picked flag is stored.
+    info->Snap()->SnapTo(7);
+    game.Seconds(0.5f);
     EXPECT_EQ(info->MainFlag()->GetSprite(), engine::SpriteRegistry::Find(sprites[7].name));
-    CorvaneSDKSlim::GameManager::Instance()->StartGame();
+    ASSERT_TRUE(engine::UiTestDriver::Tap("Flag Button"));
+    game.Seconds(0.5f);
+    EXPECT_FALSE(info->IsFlagListOpen());
+    ASSERT_TRUE(engine::UiTestDriver::Tap("Tap To Start Button"));
+    game.Frames(engine::UiTestDriver::FramesFor(0));
+    EXPECT_EQ(StorageManager::Instance()->PlayerFlagIndex(), 7);
     EXPECT_EQ(StorageManager::Instance()->PlayerFlagSpiteIndex(), 7);
 }
