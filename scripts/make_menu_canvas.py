@@ -43,6 +43,8 @@ def screen(cls, children, hide=True, backdrop=True):
 def panel(children, w=900, h=1000, y=0.5):
     return node("Panel", [at(0.5, y, w, h), image("UI/RoundedRect", PANEL, sliced=True)], children)
 
+# One panel per match-making flag, each naming its own flag, in the configuration's order.
+FLAG_COUNT = len(json.load(open("assets/config/GameConfig.json"))["GamePlay"]["MatchMakingParameters"]["Flags"])
 flag_list = node("Flags", [at(0.5, 1.0, 840, 160), image("UI/RoundedRect", DARK, sliced=True),
                                {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": True, "vertical": False},
                                {"type": "ScrollSnap"},
@@ -53,7 +55,7 @@ flag_list = node("Flags", [at(0.5, 1.0, 840, 160), image("UI/RoundedRect", DARK,
                        [node("Content", [rect((0,0.5),(0,0.5),(0,0),(0,130),(0,0.5)),
                                          {"type": "HorizontalLayoutGroup", "spacing": 20, "padding": [345, 0, 345, 0], "childAlignment": "MiddleLeft",
                                           "controlChildWidth": False, "controlChildHeight": False, "fitContent": True}],
-                             [node("Flag %d" % i, [at(0, 0.5, 150, 100), image(None, WHITE, raycast=False), {"type": "Flag"}]) for i in range(22)])])])
+                             [node("Flag %d" % i, [at(0, 0.5, 150, 100), image(None, WHITE, raycast=False), {"type": "Flag", "m_FlagIndex": i}]) for i in range(FLAG_COUNT)])])])
 flag_list["scale"] = [0, 0, 1]
 
 player_info = node("Player Info", [at(0.5, 0.30, 900, 200), image("UI/RoundedRect", "#FFFFFF26", sliced=True, raycast=False), {"type": "PlayerInfo"}], [
@@ -96,17 +98,22 @@ settings = screen("Screen_Settings", [panel([
     icon_button("CloseButton", rect((1,0),(1,0),(30,-30),(130,130),(1,0)), "Icon/Close", "#E5484D"),
 ], h=700)])
 
+# The consent texts come from the configuration: each shrinks to fit its box rather than lose a line.
+def fitted(c, smallest):
+    return dict(c, bestFit=True, bestFitMinSize=smallest, bestFitMaxSize=c["fontSize"])
+
 def link(name, textname, t, y):
     return node(name, [at(0.5, y, 700, 110), image("UI/White", "#FFFFFF00"), {"type": "ExtendedButton", "CanDoScaleAnim": False}],
-                [node(textname, [STRETCH, text(t, 54, BLUE)])])
+                [node(textname, [STRETCH, fitted(text(t, 54, BLUE), 32)])])
 
 gdpr = screen("Screen_GDPR", [panel([
-    node("Title", [at(0.5, 0.13, 820, 140), text("", 72, INK)]),
+    # Two lines of the title at full size.
+    node("Title", [at(0.5, 0.14, 820, 190), fitted(text("", 72, INK), 40)]),
     node("Body", [at(0.5, 0.30, 800, 140), text("Please review how we use your data to show ads.", 44, "#4A5868", bold=False)]),
     link("TermsOfServiceButton", "TermsOfService", "", 0.46),
     link("PrivacyPolicyButton", "PrivacyPolicy", "", 0.58),
-    node("AgreeCondition", [at(0.5, 0.72, 820, 100), text("", 42, "#4A5868", bold=False)]),
-    button("AcceptButton", at(0.5, 0.87, 560, 160), "UI/Button", GREEN, [node("Accept", [STRETCH, text("", 72, WHITE, outline="#1F6E33")])]),
+    node("AgreeCondition", [at(0.5, 0.72, 820, 100), fitted(text("", 42, "#4A5868", bold=False), 28)]),
+    button("AcceptButton", at(0.5, 0.87, 560, 160), "UI/Button", GREEN, [node("Accept", [STRETCH, fitted(text("", 72, WHITE, outline="#1F6E33"), 40)])]),
 ], h=1100)])
 
 menu = {

@@ -1,6 +1,18 @@
 #include "engine/platform/Haptics.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
+namespace {
+// A desktop has no haptic motor: said once, on the first pulse asked for, then pulses are only
+// counted.
+void ReportNoHapticDevice() {
+    static bool s_Reported = false;
+    if (s_Reported) return;
+    s_Reported = true;
+    log::Info("haptics: no haptic device on this machine; pulses are counted, not felt");
+}
+}  // namespace
 
 Haptics::State& Haptics::Get() {
     static State s_State;
@@ -8,13 +20,17 @@ Haptics::State& Haptics::Get() {
 }
 
 void Haptics::Play(int i_Type, bool i_DefaultToRegularVibrate, bool i_AllowVibrationOnLegacyDevices) {
+    ReportNoHapticDevice();
     State& s = Get();
     ++s.total;
     if (i_Type >= 0 && i_Type < kPatternCount) ++s.perType[static_cast<size_t>(i_Type)];
     s.last = Request{i_Type, i_DefaultToRegularVibrate, i_AllowVibrationOnLegacyDevices};
 }
 
-void Haptics::Vibrate() { ++Get().vibrations; }
+void Haptics::Vibrate() {
+    ReportNoHapticDevice();
+    ++Get().vibrations;
+}
 
 size_t Haptics::PatternRequests() { return Get().total; }
 

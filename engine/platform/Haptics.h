@@ -1,8 +1,9 @@
 #pragma once
 // Haptic patterns of the device. Patterns are numbered 0 to 6 (selection, success, warning,
 // failure, light, medium and heavy impact); a device without patterns may fall back to a plain
-// vibration when asked to. Desktops have no haptic hardware: requests are counted, nothing else
-// happens, so tests and autoplay can check what the game asked for. Main thread only.
+// vibration when asked to. Desktops have no haptic hardware: the first request logs one line
+// saying so, every request is counted and nothing else happens, so tests and autoplay can check
+// what the game asked for. Main thread only.
 #include <array>
 #include <cstddef>
 

@@ -154,9 +154,14 @@ void ScrollRect::OnDrag(const PointerEventData& i_Data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { m_Dragging = false; }
 
+bool ScrollRect::IsShrunkToNothing() {
+    const engine::Rect bounds = Viewport()->WorldBounds();
+    return bounds.w < 0.5f || bounds.h < 0.5f;
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* content = Content();
-    if (!content || !Viewport()) return;
+    if (!content || !Viewport() || IsShrunkToNothing()) return;
     UpdateBounds();
     const float dt = Time::UnscaledDeltaTime();
     const Vec2 offset = CalculateOffset(Vec2(0));

@@ -4,7 +4,8 @@
 // second) and, when it has been pulled past an edge, springs back (elastic) or stops at the edge
 // (clamped). Content moves through its anchored position; velocities are in pixels per second
 // of unscaled time. The normalized position is 0..1 per axis: 0 is the left edge horizontally
-// and the bottom vertically, 1 the right edge and the top.
+// and the bottom vertically, 1 the right edge and the top. A view shrunk to nothing (scaled to
+// zero while closed) has no edges to measure and holds its content still.
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/ui/EventHandlers.h"
@@ -78,6 +79,7 @@ private:
         Vec2 Size() const { return max - min; }
     };
     void UpdateBounds();
+    bool IsShrunkToNothing();
     Vec2 CalculateOffset(const Vec2& i_Delta) const;
     void SetNormalizedAxis(float i_Value, int i_Axis);
     static float RubberDelta(float i_OverStretching, float i_ViewSize);

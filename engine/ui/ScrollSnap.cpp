@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Reflector.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -46,11 +47,20 @@ SceneObject* ScrollSnap::Item(int i_Index) {
     return nullptr;
 }
 
+bool ScrollSnap::IsMeasurable() {
+    ScrollRect* sr = Scroll();
+    RectTransform* view = sr ? sr->Viewport() : nullptr;
+    if (!view || !sr->Content()) return false;
+    const engine::Rect bounds = view->WorldBounds();
+    return bounds.w > kMinMeasurablePixels && bounds.h > kMinMeasurablePixels;
+}
+
 int ScrollSnap::CenteredIndex() {
     ScrollRect* sr = Scroll();
     RectTransform* view = sr ? sr->Viewport() : nullptr;
     RectTransform* content = sr ? sr->Content() : nullptr;
     if (!view || !content) return -1;
+    if (!IsMeasurable()) return m_LastCentered;
     if (LayoutGroup* lg = content->GetLayoutGroup(); lg && lg->IsActiveAndEnabled()) lg->Apply();
     const Vec2 centre = view->WorldCenter();
     int best = -1, index = 0;
@@ -88,6 +98,10 @@ void ScrollSnap::SnapTo(int i_Index, bool i_Animate) {
     RectTransform* content = sr ? sr->Content() : nullptr;
     const int count = ItemCount();
     if (!content || count == 0) return;
+    if (!IsMeasurable()) {
+        log::Warn("interface: list \"{}\" is shrunk to nothing; not moving it to item {}", GetSceneObject().Name(), i_Index);
+        return;
+    }
     if (LayoutGroup* lg = content->GetLayoutGroup(); lg && lg->IsActiveAndEnabled()) lg->Apply();
     m_Target = std::max(0, std::min(i_Index, count - 1));
     sr->StopMovement();
@@ -110,6 +124,7 @@ void ScrollSnap::Settle(int i_Index) {
 }
 
 void ScrollSnap::ReportCentered() {
+    if (!IsMeasurable()) return;
     const int centred = CenteredIndex();
     if (centred != m_LastCentered) {
         m_LastCentered = centred;
@@ -124,7 +139,7 @@ void ScrollSnap::OnEndDrag(const PointerEventData&) { m_State = State::Free; }
 void ScrollSnap::LateUpdate() {
     ScrollRect* sr = Scroll();
     RectTransform* content = sr ? sr->Content() : nullptr;
-    if (!content) return;
+    if (!content || !IsMeasurable()) return;
     switch (m_State) {
         case State::Snapping: {
             m_Elapsed += Time::UnscaledDeltaTime();

@@ -3,7 +3,8 @@
 // drag ends (or a glide has slowed below the snap speed) it eases the content over snapDuration
 // of unscaled time to the item nearest the viewport's centre. Items are the active children of
 // the content. It reports the centred item whenever it changes and once the list has come to
-// rest on an item.
+// rest on an item. A list shrunk to nothing (a closed list scaled to zero) has no positions: it
+// keeps the item last centred and does not move until it is shown again.
 #include "engine/core/Event.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBehaviour.h"
@@ -48,6 +49,9 @@ public:
 
 private:
     enum class State { Free, Snapping, Resting };
+    static constexpr float kMinMeasurablePixels = 0.5f;
+    // The viewport covers some pixels, so item positions can be told apart.
+    bool IsMeasurable();
     ScrollRect* Scroll();
     // Content x that centres an item (clamped to the scroll limits).
     float TargetFor(int i_Index);

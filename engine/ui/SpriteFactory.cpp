@@ -193,6 +193,7 @@ void SpriteFactory::CreateDefaults() {
     f.Add("Icon/ArrowDown", 128, 128, Shape([c](const Vec2& p) { return ArrowRight(Rotate(p, c, -90)); }));
     f.Add("Icon/ArrowUp", 128, 128, Shape([c](const Vec2& p) { return ArrowRight(Rotate(p, c, 90)); }));
     f.Add("Icon/Star", 128, 128, Shape([c](const Vec2& p) { return Star(p, c + Vec2(0, 4), 60, 26) - 1; }));
+    f.Add("Icon/StarOutline", 128, 128, Shape([c](const Vec2& p) { return std::fabs(Star(p, c + Vec2(0, 4), 56, 24)) - 4; }));
     f.Add("Icon/Coin", 128, 128, [c](const Vec2& p) {
         const Color rim{0.78f, 0.53f, 0.05f, 1}, face{0.98f, 0.75f, 0.12f, 1}, mark{1.0f, 0.88f, 0.42f, 1};
         Color out = Over({rim.r, rim.g, rim.b, 0}, rim, Coverage(Circle(p, c, 62)));

@@ -47,6 +47,8 @@ public:
     float PreferredHeight();
     int LineCount() { return static_cast<int>(Layout().lines.size()); }
     float ResolvedFontSize() { return Layout().fontSize; }
+    // Whether the text as laid out now fits its rectangle (see TextLayout::overflows).
+    bool Fits() { return !Layout().overflows; }
 
     // A caret before code point i_Char (input fields); drawn without rebuilding the text.
     void SetCaret(int i_Char, bool i_Visible, const Color& i_Color = Color::Black(), float i_Width = 2);

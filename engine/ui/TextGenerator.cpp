@@ -22,6 +22,7 @@ void BreakLines(const TextSettings& s, float size, TextLayout& o) {
         o.advances[i] = cp == '\n' ? 0 : f.Advance(cp, size) * (cps[i] == '\t' ? 4.0f : 1.0f);
     }
     o.lines.clear();
+    o.splitWord = false;
     const float maxWidth = s.extents.x;
     uint32_t start = 0;
     while (true) {
@@ -46,7 +47,7 @@ void BreakLines(const TextSettings& s, float size, TextLayout& o) {
         } else if (end < n) {
             // Wrapped: at the last space when there is one, else inside the word.
             if (lastSpace != UINT32_MAX && lastSpace > start) end = lastSpace, next = lastSpace + 1;
-            else next = end;
+            else next = end, o.splitWord = true;
         } else {
             next = n;
         }
@@ -94,6 +95,8 @@ void TextGenerator::Generate(std::string_view i_Text, const TextSettings& s, Tex
     o.glyphs.clear();
     o.lines.clear();
     o.truncated = false;
+    o.splitWord = false;
+    o.overflows = false;
     utf8::Decode(i_Text, o.codepoints);
     o.charCount = static_cast<uint32_t>(o.codepoints.size());
     if (!s.font) return;
@@ -142,6 +145,9 @@ void TextGenerator::Generate(std::string_view i_Text, const TextSettings& s, Tex
         }
     }
     o.size = {widest, blockHeight};
+    // An empty string fits anywhere, whatever the height of its one empty line.
+    o.overflows = o.charCount > 0 && (o.truncated || o.splitWord || widest > s.extents.x + kFitSlack ||
+                                      blockHeight > s.extents.y + kFitSlack);
 }
 
 Vec2 TextGenerator::PreferredSize(std::string_view i_Text, const TextSettings& i_Settings) {

@@ -48,6 +48,10 @@ struct TextLayout {
     Vec2 size{0};                // widest line, height of the kept lines
     uint32_t charCount = 0;      // code points in the string
     bool truncated = false;      // lines were dropped
+    bool splitWord = false;      // a word wider than a line was broken inside
+    // The text does not fit its rectangle: lines were dropped, a word was broken, or a kept line
+    // is wider or the block taller than the rectangle.
+    bool overflows = false;
 
     // Caret position before code point i (i == charCount: after the last): x and the line's top.
     Vec2 CaretPosition(uint32_t i_Char) const;

@@ -7,6 +7,8 @@
 #include "autoplay/DuelCommands.h"
 #include "autoplay/ShotSearch.h"
 #include "screens/HUDManager.h"
+#include "screens/InteractionManager.h"
+#include "screens/RateUsPopUp.h"
 #include "weapons/WeaponButton.h"
 #include "weapons/WeaponSelectionManager.h"
 #include "combat/AI.h"
@@ -106,6 +108,24 @@ void BotPlayer::PushDueGesture(uint64_t i_Frame) {
     }
 }
 
+// The rate-us popup covers the game until it is answered: a tap on "later", after a moment's
+// look, as a person would. True while the popup is up (nothing else is done meanwhile).
+bool BotPlayer::AnswerRateUs(uint64_t i_Frame, uint64_t i_Waited) {
+    if (CorvaneSDKSlim::InteractionManager::IsInstanceNull()) return false;
+    CorvaneSDKSlim::RateUsPopUp* popup = CorvaneSDKSlim::InteractionManager::Instance()->GetRateUsPopUp();
+    engine::Vec2 at;
+    if (!popup || !popup->LaterButtonCenter(at)) return false;
+    if (i_Waited < static_cast<uint64_t>(m_Settings.ThinkFrames)) return true;
+    engine::PointerEvent e;
+    e.position = glm::round(at);
+    e.type = engine::PointerEvent::Type::Down;
+    m_Gesture.push_back({i_Frame + 1, e});
+    e.type = engine::PointerEvent::Type::Up;
+    m_Gesture.push_back({i_Frame + 2, e});
+    PushDueGesture(i_Frame);
+    return true;
+}
+
 bool BotPlayer::Aim(uint64_t i_Frame) {
     Level* level = BotLevel();
     Player* player = level ? level->Player() : nullptr;
@@ -170,6 +190,7 @@ void BotPlayer::Tick() {
     const eGameplayState turn = GameplayController::Instance()->CurrentGameState();
     Observe(game, turn, frame);
     const uint64_t waited = frame - m_Since;
+    if (AnswerRateUs(frame, waited)) return;
     Level* level = BotLevel();
     switch (game) {
         case eGameState::Idle:

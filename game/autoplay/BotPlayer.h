@@ -48,6 +48,7 @@ private:
 
     void Observe(eGameState i_Game, eGameplayState i_Turn, uint64_t i_Frame);
     void PushDueGesture(uint64_t i_Frame);
+    bool AnswerRateUs(uint64_t i_Frame, uint64_t i_Waited);
     eWeaponType ChooseWeapon();
     eWeaponType ChooseFromBar(const WeaponSelectionManager& i_Bar);
     void BuildDeck();

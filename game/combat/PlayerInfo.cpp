@@ -3,6 +3,7 @@
 #include "combat/Flag.h"
 #include "combat/ScaleAnimation.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollSnap.h"
@@ -40,7 +41,11 @@ void PlayerInfo::Awake() {
                 flag->SetFlag(engine::SpriteRegistry::Find(sprites[static_cast<size_t>(index)].name), index);
         }
     }
-    if (m_Snap) m_Snap->OnCenteredChanged.Subscribe(this, [this](int) { OnCentered(); });
+    if (m_Snap)
+        m_Snap->OnCenteredChanged.Subscribe(this, [this](int i_Index) {
+            m_CenteredIndex = i_Index;
+            OnCentered();
+        });
 }
 
 void PlayerInfo::OnDestroy() {
@@ -66,8 +71,10 @@ void PlayerInfo::ToggleFlags() {
         m_Animation->StartScaleOut();
 }
 
+// The panel the list last reported centred: the closed list is scaled to nothing, where its
+// geometry can no longer tell which panel is in the middle.
 Flag* PlayerInfo::CentredFlag() const {
-    engine::SceneObject* centred = m_Snap ? m_Snap->CenteredItem() : nullptr;
+    engine::SceneObject* centred = m_Snap ? m_Snap->Item(m_CenteredIndex) : nullptr;
     return centred ? centred->GetComponent<Flag>() : nullptr;
 }
 
@@ -83,7 +90,16 @@ void PlayerInfo::onReset() {
 void PlayerInfo::GetFlagAndName() {
     CorvaneSDKSlim::StorageManager* storage = Storage();
     if (!storage) return;
-    if (m_Snap) m_Snap->SnapTo(storage->PlayerFlagIndex(), false);
+    if (m_Snap) {
+        // Measured at full size: the closed list's zero scale has no positions to snap by.
+        engine::Transform& list = m_Snap->GetTransform();
+        const engine::Vec3 scale = list.LocalScale();
+        list.SetLocalScale(engine::Vec3(1));
+        m_Snap->SnapTo(storage->PlayerFlagIndex(), false);
+        m_CenteredIndex = m_Snap->CenteredIndex();
+        list.SetLocalScale(scale);
+        OnCentered();
+    }
     if (m_PlayerNameText) m_PlayerNameText->SetTextWithoutNotify(storage->PlayerName());
 }
 
@@ -92,7 +108,7 @@ void PlayerInfo::StoreInfo() {
     if (!storage) return;
     if (m_PlayerNameText) storage->SetPlayerName(m_PlayerNameText->GetText());
     if (Flag* flag = CentredFlag()) {
-        storage->SetPlayerFlagIndex(m_Snap->CenteredIndex());
+        storage->SetPlayerFlagIndex(m_CenteredIndex);
         storage->SetPlayerFlagSpiteIndex(flag->SpriteIndex());
     }
 }

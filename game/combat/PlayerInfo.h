@@ -54,4 +54,5 @@ private:
     engine::Image* m_MainFlag = nullptr;
     CorvaneSDKSlim::ScaleAnimation* m_Animation = nullptr;
     bool m_Clicked = false;
+    int m_CenteredIndex = -1;  // as the list last reported it
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/UiTestDriver.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManager.h"
 #include "harness/GameHarness.h"
@@ -73,4 +74,40 @@ TEST(PlayerInfo, StartingTheLevelStoresTheCentredFlagAndTheName) {
     info->GetFlagAndName();
     EXPECT_EQ(info->Snap()->CenteredIndex(), 1);
     EXPECT_EQ(info->NameField()->GetText(), storage->PlayerName());
+}
+
+// The welcome screen's own flag list shows every match-making flag once, each panel naming its
+// own flag, so picking the panel of a flag stores that flag, with the list closed again or not.
+TEST(PlayerInfo, TheShippedFlagListShowsEveryFlagOnce) {
+    testing_harness::GameHarness game(4);
+    game.Frames(2);
+    auto* info = game.Scene().FindComponent<PlayerInfo>(true);
+    ASSERT_NE(info, nullptr);
+    const auto& sprites = CorvaneSDKSlim::GameConfig::Instance()->GamePlay.MatchMakingParameters.Flags;
+    ASSERT_EQ(info->Flags().size(), sprites.size());
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const Flag* flag = info->Flags()[i];
+        EXPECT_EQ(flag->SpriteIndex(), static_cast<int>(i)) << "panel " << i;
+        ASSERT_NE(flag->GetIcon(), nullptr) << "panel " << i;
+        EXPECT_EQ(flag->GetIcon(), engine::SpriteRegistry::Find(sprites[i].name)) << "panel " << i << " shows another flag";
+    }
+
+    // Nothing chosen yet: the stored first flag is shown, and centred when the list opens.
+    game.Seconds(0.5f);
+    EXPECT_EQ(info->MainFlag()->GetSprite(), engine::SpriteRegistry::Find(sprites[0].name));
+    ASSERT_TRUE(engine::UiTestDriver::Tap("Flag Button"));
+    game.Seconds(0.5f);
+    EXPECT_EQ(info->Snap()->CenteredIndex(), 0);
+
+    // A flag picked, the list closed again, then PLAY: the picked flag is stored.
+    info->Snap()->SnapTo(7);
+    game.Seconds(0.5f);
+    EXPECT_EQ(info->MainFlag()->GetSprite(), engine::SpriteRegistry::Find(sprites[7].name));
+    ASSERT_TRUE(engine::UiTestDriver::Tap("Flag Button"));
+    game.Seconds(0.5f);
+    EXPECT_FALSE(info->IsFlagListOpen());
+    ASSERT_TRUE(engine::UiTestDriver::Tap("Tap To Start Button"));
+    game.Frames(engine::UiTestDriver::FramesFor(0));
+    EXPECT_EQ(StorageManager::Instance()->PlayerFlagIndex(), 7);
+    EXPECT_EQ(StorageManager::Instance()->PlayerFlagSpiteIndex(), 7);
 }
