@@ -94,7 +94,6 @@ protected:
     std::string m_PreviousLauncher;
 };
 
-}  // namespace
 
 // With the shipped settings: listed levels ask once each when completed, "later" lets the next
 // listed level ask, "no" ends all asking; unlisted levels and the other moment never ask.
@@ -261,3 +260,5 @@ TEST(RateUsContent, AMissingChildOrSchemaStopsStartUp) {
     EXPECT_NE(message.find("RateUsPopUp.json"), std::string::npos) << message;
     EXPECT_NE(message.find("SelectedSchema"), std::string::npos) << message;
 }
+
+}  // namespace
