@@ -96,7 +96,7 @@ scroll = node("Scroll View", [rect((0, 0), (1, 1), (0, 10), (0, -460)), image("U
                          {"type": "ShopTabController"}], [deck] + [tab(i) for i in range(TABS)])])])
 
 def preview_panel():
-    return node("Shop Selection", [at(0.5, 0.72, 760, 380), image("UI/RoundedRect", DARK, True, True), {"type": "ShopSelection"}], [
+    return node("Shop Selection", [at(0.5, 0.6, 760, 380), image("UI/RoundedRect", "#34465F", True, True), {"type": "ShopSelection"}], [
         node("Selection Title", [rect((0, 0), (1, 0), (0, 20), (0, 80), (0.5, 0)), text("TAP A DECK SLOT", 50, WHITE, outline=INK)]),
         node("Selected Weapon", [at(0.5, 0.6, 220, 220), image("UI/RoundedRect", SLOT, True), {"type": "SelectionItem"}], [
             node("Preview", [rect((0.1, 0.1), (0.9, 0.9)), image(None)])]),
@@ -120,8 +120,8 @@ bar = node("Bottom Bar", [rect((0, 1), (1, 1), (0, 0), (0, 220), (0.5, 1)), imag
     bar_button("Shop Skins Button", "OpenShopButton", "SKINS", 0.8, {"m_ShopType": "Skin"})])
 
 def hint(name, words, x, y):
-    return node(name, [at(x, y, 820, 150), image("UI/RoundedRect", col(INK, 0.92), True)], [
-        node(name + " Text", [STRETCH, text(words, 46, WHITE)])], active=False)
+    return node(name, [at(x, y, 980, 130), image("UI/RoundedRect", col(INK, 0.92), True)], [
+        node(name + " Text", [STRETCH, text(words, 44, WHITE)])], active=False)
 
 STAGES = [("Stage_1", "Hint Pick"), ("Stage_2", "Hint Deck"), ("Stage_3", "Hint Close")]
 tour = {"type": "TutorialController_v2", "m_TutorialStageDatas": [
@@ -129,8 +129,8 @@ tour = {"type": "TutorialController_v2", "m_TutorialStageDatas": [
      "TutorialStagesDatas": [{"Stage": s, "StageImages": [n], "StageObjects": [n]} for s, n in STAGES]}
     for kind in ("Hammer", "RPG")]}
 overlay = node("Tutorial", [STRETCH, tour], [
-    hint("Hint Pick", "Tap a weapon you own to pick it", 0.5, 0.67),
-    hint("Hint Deck", "Now tap a deck slot to take it along", 0.5, 0.67),
+    hint("Hint Pick", "Tap a weapon you own to pick it", 0.5, 0.835),
+    hint("Hint Deck", "Now tap a deck slot to take it along", 0.5, 0.835),
     hint("Hint Close", "Close the shop and fight with it", 0.5, 0.18)], active=False)
 
 screen = node("Screen_Shop", [STRETCH, {"type": "Screen_Shop"}], [
