@@ -45,7 +45,8 @@ def slot(tab, i):
         node("Root", [STRETCH], [
             node("Unlocked Root", [STRETCH], [
                 node("Preview", [rect((0.1, 0.1), (0.9, 0.9)), image(None)]),
-                node("Name Text", [rect((0, 0.02), (1, 0.22)), text("", 34, WHITE, outline=INK)]),
+                node("Name Text", [rect((0.04, 0.02), (0.96, 0.22)), dict(text("", 34, WHITE, outline=INK), wrap=False, bestFit=True,
+                                                                     bestFitMinSize=18, bestFitMaxSize=34)]),
                 node("Fade", [STRETCH, image("UI/RoundedRect", col(SHADE, 0.55), True)]),
                 node("Locked BG", [rect((0, 0.72), (1, 1)), image("UI/RoundedRect", col(SHADE, 0.85), True)]),
                 band("Ads Root", [node("Ads Icon", [rect((0.08, 0.15), (0.3, 0.85)), image("Icon/Play", GREEN)]),

@@ -93,6 +93,8 @@ void Screen_Shop::OnShopOpen(eItemType i_Type) {
     if (m_ShopSelection) m_ShopSelection->Visibility(false);
     if (m_SelectionButton) m_SelectionButton->SetActive(false);
     if (m_CashButton) m_CashButton->SetActive(!weapons);
+    // Shown afresh on every opening, so the overlay starts over at its first stage.
+    SetTutorialVisible(false);
     SetTutorialVisible(weapons && ShopTutorialRuns());
     ScrollToTop(0);
 }

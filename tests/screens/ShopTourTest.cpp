@@ -64,10 +64,17 @@ TEST_F(ShopTourTest, TheTourWalksFromPickingToTheDeckToClosingAndEndsForGood) {
     EXPECT_EQ(Tour().CurrentStage(), stage);
 }
 
-TEST_F(ShopTourTest, BeforeLevelThreeTheTourIsTheHammerOne) {
+TEST_F(ShopTourTest, BeforeLevelThreeTheTourIsTheHammerOneAndReopeningStartsItOver) {
     OpenShopAt(2, eItemType::Weapon);
     EXPECT_EQ(Overlay()->TutorialType(), eTutorialType::Hammer);
     EXPECT_TRUE(Shown("Hint Pick"));
+    Tour().CallNextStage();
+    EXPECT_TRUE(Shown("Hint Deck"));
+    // The weapons button of the open weapon shop opens it again: the tour shows its first hint.
+    ASSERT_TRUE(Tap("Shop Weapons Button"));
+    m_Game->Frames(3);
+    EXPECT_TRUE(Shown("Hint Pick"));
+    EXPECT_FALSE(Shown("Hint Deck"));
 }
 
 TEST_F(ShopTourTest, TheSkinShopNeitherShowsNorEndsTheTour) {
