@@ -6,12 +6,17 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "services/StorageManager.h"
+
+#include <algorithm>
 
 ENGINE_REGISTER_COMPONENT(SkinSelector)
 
 using CorvaneSDKSlim::Shop::Skin;
 
-void SkinSelector::Reflect(engine::Reflector& r) { r("m_Type", m_Type)("m_IsManualSelection", m_IsManualSelection); }
+void SkinSelector::Reflect(engine::Reflector& r) {
+    r("m_Type", m_Type)("m_IsManualSelection", m_IsManualSelection)("m_IsSelectByLevel", m_IsSelectByLevel);
+}
 
 void SkinSelector::SetRefs() {
     if (m_RefsSet) return;
@@ -23,6 +28,10 @@ void SkinSelector::SetRefs() {
 
 void SkinSelector::OnEnable() {
     SetRefs();
+    if (m_IsSelectByLevel && !m_Skins.empty() && !CorvaneSDKSlim::StorageManager::IsInstanceNull()) {
+        const int level = std::max(1, CorvaneSDKSlim::StorageManager::Instance()->CurrentLevel());
+        Show(*m_Skins[static_cast<size_t>(level - 1) % m_Skins.size()]);
+    }
     if (m_IsManualSelection || ShopManager::IsInstanceNull()) return;
     ShopManager::OnSelectItem.Subscribe(this, &SkinSelector::onSelectItem);
     if (const ItemData* selected = ShopManager::Instance()->GetSelectedItem(m_Type)) onSelectItem(*selected);

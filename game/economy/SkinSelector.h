@@ -36,6 +36,10 @@ protected:
     std::vector<CorvaneSDKSlim::Shop::Skin*> m_Skins;
     eItemType m_Type = eItemType::Skin;
     bool m_IsManualSelection = false;
+    // A manual selector that dresses its model by the stored level each time it is shown (the
+    // opponent: a different look per level, without a draw from the game's random stream, so a
+    // seed's duels replay as before).
+    bool m_IsSelectByLevel = false;
 
 private:
     void Show(CorvaneSDKSlim::Shop::Skin& i_Skin);

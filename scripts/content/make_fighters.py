@@ -22,6 +22,7 @@ SKIN_SHIRTS = {"Ninja": "#1b1b1b", "Pirate": "#8e2424", "Robot": "#8c96a0", "Kni
                "Cowboy": "#b5763a", "Astronaut": "#e8edf2", "Zombie": "#5f7d4a"}
 
 def shirt_extras(part):
+    # Only the player's fighter changes shirts: the opponent keeps its own colour to stay told apart.
     def worn(name, shape, pos, scale, color):
         n = mesh(name, shape, pos, scale, color)
         n["active"] = False
@@ -49,7 +50,7 @@ def base_visuals(part, shirt, hair, wear_skins):
         return [mesh("Skin", "sphere", [0, 0.11, 0], [0.22, 0.22, 0.22], SKIN),
                 mesh("Hair", "sphere", [0, 0.17, -0.01], [0.235, 0.13, 0.235], hair),
                 mesh("Nose", "sphere", [0, 0.10, 0.11], [0.04, 0.05, 0.04], SKIN),
-                face(-0.112, 90), face(0.112, -90)] + (head_skins() if wear_skins else [])
+                face(-0.112, 90), face(0.112, -90)] + head_skins()
     if part.endswith("UpperArm"):
         return [mesh("Body", "capsule", [0, -0.15, 0], [0.10, 0.15, 0.10], shirt)]
     if part.endswith("ForeArm"):
@@ -155,7 +156,8 @@ def fighter(name, component, tag, shirt, hair, wear_skins):
         "name": name,
         "components": [
             {"type": component, "m_BodyRenderer": "Body", "m_FaceRenderer": "Face"},
-            ] + ([{"type": "SkinSelector", "m_Type": "Skin"}] if wear_skins else []) + [
+            ] + [{"type": "SkinSelector", "m_Type": "Skin"} if wear_skins else
+                 {"type": "SkinSelector", "m_Type": "Skin", "m_IsManualSelection": True, "m_IsSelectByLevel": True}] + [
             {"type": "DismembermentManager", "SpawnAnimal": "SpawnAnimal",
              "m_Dismemberment": {"keyData": PARTS, "valueData": [p + "Piece" for p in PARTS]}},
             {"type": "CharacterOutline", "m_OutlineRoot": "Rig"},

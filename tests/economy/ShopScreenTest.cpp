@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "combat/AI.h"
 #include "combat/Skin.h"
 #include "economy/SkinSelector.h"
 #include "engine/ui/Text.h"
@@ -171,15 +172,21 @@ TEST_F(ShopScreenTest, ASelectedSkinDressesThePlayersFighterAndTheSelectedOneClo
     EXPECT_FALSE(ShopOpen());
 
     ASSERT_TRUE(Tap("Tap To Start Button"));
-    m_Game->Seconds(1.0f);
+    m_Game->Seconds(6.0f);  // past match-making: both fighters stand on the arena
     std::vector<SkinSelector*> dressers;
     m_Game->Scene().FindComponents(dressers, false);
-    SkinSelector* dresser = dressers.empty() ? nullptr : dressers.front();
+    SkinSelector* dresser = nullptr;
+    SkinSelector* opponent = nullptr;
+    for (SkinSelector* s : dressers) (s->GetComponent<AI>() ? opponent : dresser) = s;
     ASSERT_NE(dresser, nullptr);
     ASSERT_NE(dresser->ActiveSkin(), nullptr);
     EXPECT_EQ(dresser->ActiveSkin()->Name(), "Ninja");
     EXPECT_TRUE(dresser->GetSceneObject().FindDeep("Shirt_Ninja")->ActiveSelf());
     EXPECT_FALSE(dresser->GetSceneObject().FindDeep("Skin_Classic")->ActiveSelf());
+    // The opponent wears the look of the level (the fifth piece on level 5), whatever the shop says.
+    ASSERT_NE(opponent, nullptr);
+    ASSERT_NE(opponent->ActiveSkin(), nullptr);
+    EXPECT_EQ(opponent->ActiveSkin(), opponent->Skins()[4]);
 }
 
 TEST_F(ShopScreenTest, TheBottomBarSwitchesKindsAndGoesHome) {
