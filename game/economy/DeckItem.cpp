@@ -60,9 +60,11 @@ void DeckItem::OnClick() {
     engine::Transform& t = GetTransform();
     engine::TweenEngine::Get().Kill(&t);
     t.SetLocalScale(engine::Vec3(1));
-    engine::Tweens::PunchScale(t, engine::Vec3(0.15f), 0.25f, 7, 0.66f).SetTarget(&t).OnKill([&t] {
-        t.SetLocalScale(engine::Vec3(1));
-    });
+    const ShopSettings::PunchSettings punch =
+        ShopsData::Instance() ? ShopsData::Instance()->ShopSettings.Tweens.PunchOnSelect : ShopSettings::PunchSettings{};
+    engine::Tweens::PunchScale(t, engine::Vec3(punch.Power), punch.Duration, punch.Vibration, punch.Elasticity)
+        .SetTarget(&t)
+        .SetLink(GetSceneObject());
     if (shop.CanChangeDeck) {
         if (const ItemData* selected = shop.GetSelectedItem(eItemType::Weapon)) shop.PlaceInDeckSlot(*selected, m_DeckIndex);
         shop.OpenActiveShop();

@@ -86,6 +86,10 @@ void ShopItem::OnDisable() {
     CorvaneSDKSlim::StorageManager::OnCoinsAmountChanged.Unsubscribe(this, &ShopItem::OnCoinsChanged);
     engine::TweenEngine::Get().Kill(&GetTransform());
     GetTransform().SetLocalScale(engine::Vec3(1));
+    if (m_PriceText) {
+        engine::TweenEngine::Get().Kill(&m_PriceText->GetTransform());
+        m_PriceText->GetTransform().SetLocalScale(engine::Vec3(1));
+    }
 }
 
 void ShopItem::Initialize(const ItemData* i_Item, bool i_IsComingSoon) {
@@ -177,12 +181,21 @@ void ShopItem::Select(bool i_Force, bool i_Animate) {
 void ShopItem::PunchScale(const engine::Vec3& i_From, float i_Power, float i_Duration, int i_Vibration, float i_Elasticity,
                           float i_Delay) {
     engine::Transform& t = GetTransform();
+    // A punch still running is cut short and its scale put back before the next one starts.
     engine::TweenEngine::Get().Kill(&t);
     t.SetLocalScale(i_From);
     engine::Tweens::PunchScale(t, engine::Vec3(i_Power), i_Duration, i_Vibration, i_Elasticity)
         .SetDelay(i_Delay)
         .SetTarget(&t)
-        .OnKill([&t] { t.SetLocalScale(engine::Vec3(1)); });
+        .SetLink(GetSceneObject());
+}
+
+void ShopItem::NudgePrice() {
+    if (!m_PriceText) return;
+    engine::Transform& t = m_PriceText->GetTransform();
+    engine::TweenEngine::Get().Kill(&t);
+    t.SetLocalScale(engine::Vec3(1));
+    engine::Tweens::PunchScale(t, engine::Vec3(0.35f), 0.3f, 8, 0.7f).SetTarget(&t).SetLink(m_PriceText->GetSceneObject());
 }
 
 void ShopItem::OnSelectItem(const ItemData&) { Select(false, false); }
@@ -196,8 +209,8 @@ void ShopItem::OnClick() {
         case eState::Money:
             if (shop.CanAfford(item))
                 BuyFromSlot();
-            else if (m_PriceText)  // the red price says why; a nudge draws the eye to it
-                engine::Tweens::PunchPosition(m_PriceText->GetTransform(), engine::Vec3(12, 0, 0), 0.3f, 10, 1);
+            else
+                NudgePrice();  // the red price says why; a nudge draws the eye to it
             break;
         case eState::Ads: RequestVideo(); break;
         case eState::Unlocked: {

@@ -54,6 +54,7 @@ private:
     void ShowState();
     void UpdatePriceColor();
     void BuyFromSlot();
+    void NudgePrice();
     void RequestVideo();
     void PlacePreview();
     void SetupButton();
