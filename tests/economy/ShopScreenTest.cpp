@@ -208,3 +208,25 @@ TEST_F(ShopScreenTest, TheBottomBarSwitchesKindsAndGoesHome) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace shop_test;
+
+// A weapon already in the deck placed in another slot swaps with that slot's weapon, so the deck
+// never loses a card nor holds one twice.
+TEST_F(ShopScreenTest, PlacingADeckedWeaponElsewhereSwapsTheTwo) {
+    const ItemData* a = Shop().DeckItemAt(3);
+    const ItemData* b = Shop().DeckItemAt(6);
+    ASSERT_TRUE(a && b);
+    const size_t size = Shop().GetDeckedItems(eItemType::Weapon).size();
+    Shop().PlaceInDeckSlot(*a, 6);
+    EXPECT_EQ(Shop().DeckItemAt(6), a);
+    EXPECT_EQ(Shop().DeckItemAt(3), b);
+    EXPECT_EQ(Shop().GetDeckedItems(eItemType::Weapon).size(), size);
+    Shop().PlaceInDeckSlot(*a, 6);  // where it already is: nothing changes
+    EXPECT_EQ(Shop().DeckItemAt(6), a);
+    EXPECT_EQ(Shop().DeckItemAt(3), b);
+}
+
+}  // namespace
