@@ -125,5 +125,6 @@ menu = {
     {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
     {"type": "DynamicCanvasScaler"},
     {"type": "MenuScreensRefs"}],
-  "children": [welcome, settings, gdpr]}
+  # The shop screen has its own template (scripts/make_shop_screen.py).
+  "children": [welcome, settings, gdpr, {"template": "Screen_Shop"}]}
 open("assets/templates/ui/MenuCanvas.json", "w").write(json.dumps(menu, indent=1) + "\n")

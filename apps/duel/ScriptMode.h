@@ -10,6 +10,7 @@ struct DuelGameOptions;
 
 namespace duel_app {
 
-int RunScriptMode(const std::string& i_ScriptFile, const CorvaneSDKSlim::DuelGameOptions& i_Options);
+// i_FirstLevel above 1 is the stored level the run starts on.
+int RunScriptMode(const std::string& i_ScriptFile, const CorvaneSDKSlim::DuelGameOptions& i_Options, int i_FirstLevel = 1);
 
 }  // namespace duel_app

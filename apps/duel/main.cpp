@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     cli.add_option("--script", o.script, "Play a scenario file (windowed or with --headless; see the README); exit 3 on a fault of the scenario");
     cli.add_flag("--autoplay", o.autoplay, "A bot plays the player's side; one JSON line per level, then a summary");
     cli.add_option("--levels", o.levels, "Autoplay: levels (duels) to play")->check(CLI::PositiveNumber);
-    cli.add_option("--first-level", o.firstLevel, "Autoplay or --record: the stored level to start on")->check(CLI::PositiveNumber);
+    cli.add_option("--first-level", o.firstLevel, "Autoplay, --record or --script: the stored level to start on")->check(CLI::PositiveNumber);
     cli.add_option("--record", o.record, "Write the run's inputs and turn hashes to this file: the bot's with --autoplay, a person's in the window (saved on quit); replay it with --replay");
     cli.add_option("--replay", o.replay, "Play a recorded duel back; headless, exit 4 at the first turn that differs")
         ->check(CLI::ExistingFile);
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         options.Seed = o.seed;
         options.Headless = o.headless;
         options.Verbose = o.verbose;
-        if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options);
+        if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options, o.firstLevel);
         if (o.level) return duel_app::RunLevelMode(options, {*o.level, o.frames, o.screenshot});
         CorvaneSDKSlim::DuelGame game(options);
         if (o.headless) {

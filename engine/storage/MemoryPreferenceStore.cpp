@@ -44,4 +44,20 @@ void MemoryPreferenceStore::DeleteKey(std::string_view i_Key) {
 
 void MemoryPreferenceStore::DeleteAll() { m_Values.clear(); }
 
+void MemoryPreferenceStore::BeginTransaction() {
+    if (m_TransactionDepth++ == 0) m_Snapshot = m_Values;
+}
+
+void MemoryPreferenceStore::CommitTransaction() {
+    if (m_TransactionDepth == 0) return;
+    if (--m_TransactionDepth == 0) m_Snapshot.clear();
+}
+
+void MemoryPreferenceStore::RollbackTransaction() noexcept {
+    if (m_TransactionDepth == 0) return;
+    m_TransactionDepth = 0;
+    m_Values.swap(m_Snapshot);
+    m_Snapshot.clear();
+}
+
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
     bool HasKey(std::string_view i_Key) override;
     void DeleteKey(std::string_view i_Key) override;
     void DeleteAll() override;
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() noexcept override;
 
     size_t Count() const { return m_Values.size(); }
 
@@ -29,6 +32,9 @@ private:
     const T* Find(std::string_view i_Key) const;
 
     std::map<std::string, Value, std::less<>> m_Values;
+    // The values before the outermost open transaction, restored on rollback.
+    std::map<std::string, Value, std::less<>> m_Snapshot;
+    int m_TransactionDepth = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,14 @@ public:
     virtual bool HasKey(std::string_view i_Key) = 0;
     virtual void DeleteKey(std::string_view i_Key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Writes between Begin and Commit become durable together or not at all (a purchase takes
+    // the coins and grants the item in one go). Calls nest: only the outermost pair counts.
+    // Reads inside see the pending writes. Rollback drops every pending write, ends the outermost
+    // transaction too, and never throws.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+    virtual void RollbackTransaction() noexcept = 0;
 };
 
 }  // namespace engine

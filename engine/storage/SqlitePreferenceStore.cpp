@@ -38,6 +38,11 @@ constexpr const char* kPut =
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1;";
 constexpr const char* kDeleteAll = "DELETE FROM prefs;";
+// Immediate: the write lock is taken at the start, so a grouped write never fails half-way on a
+// busy file.
+constexpr const char* kBegin = "BEGIN IMMEDIATE;";
+constexpr const char* kCommit = "COMMIT;";
+constexpr const char* kRollback = "ROLLBACK;";
 
 bool IsDamage(int i_Code) {
     const int primary = i_Code & 0xff;
@@ -173,7 +178,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& o_
     }
 
     for (auto [sql, statement] : {std::pair{kGet, &m_Get}, std::pair{kPut, &m_Put}, std::pair{kDelete, &m_Delete},
-                                  std::pair{kDeleteAll, &m_DeleteAll}}) {
+                                  std::pair{kDeleteAll, &m_DeleteAll}, std::pair{kBegin, &m_Begin},
+                                  std::pair{kCommit, &m_Commit}, std::pair{kRollback, &m_Rollback}}) {
         const int rc = sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) {
             const std::string message = sqlite3_errmsg(m_Db);
@@ -189,7 +195,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& o_
 }
 
 void SqlitePreferenceStore::Close() {
-    for (sqlite3_stmt** st : {&m_Get, &m_Put, &m_Delete, &m_DeleteAll}) {
+    for (sqlite3_stmt** st : {&m_Get, &m_Put, &m_Delete, &m_DeleteAll, &m_Begin, &m_Commit, &m_Rollback}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
@@ -316,8 +322,37 @@ void SqlitePreferenceStore::DeleteKey(std::string_view i_Key) {
 
 void SqlitePreferenceStore::DeleteAll() { Write(m_DeleteAll, {}, "delete every key"); }
 
+void SqlitePreferenceStore::BeginTransaction() {
+    if (m_TransactionDepth++ > 0) return;
+    try {
+        Write(m_Begin, {}, "begin a transaction");
+    } catch (...) {
+        m_TransactionDepth = 0;
+        throw;
+    }
+}
+
+void SqlitePreferenceStore::CommitTransaction() {
+    if (m_TransactionDepth == 0) return;
+    if (--m_TransactionDepth > 0) return;
+    // COMMIT syncs the whole group before it returns; a failed one leaves nothing pending.
+    try {
+        Write(m_Commit, {}, "commit");
+    } catch (...) {
+        RollbackTransaction();
+        throw;
+    }
+}
+
+void SqlitePreferenceStore::RollbackTransaction() noexcept {
+    m_TransactionDepth = 0;
+    if (!m_Rollback || sqlite3_get_autocommit(m_Db)) return;  // nothing open (SQLite may have ended it)
+    sqlite3_step(m_Rollback);
+    sqlite3_reset(m_Rollback);
+}
+
 void SqlitePreferenceStore::Write(sqlite3_stmt* i_Statement, std::string_view i_Key, const char* i_What) {
-    // Autocommit: the step is a whole transaction, synced before it returns.
+    // Outside a transaction the step is a whole transaction, synced before it returns.
     const int rc = sqlite3_step(i_Statement);
     const std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(m_Db);
     sqlite3_reset(i_Statement);

@@ -32,6 +32,11 @@ public:
     bool HasKey(std::string_view i_Key) override;
     void DeleteKey(std::string_view i_Key) override;
     void DeleteAll() override;
+    // Throw StorageError when the transaction cannot start or could not be made durable (the
+    // pending writes are then dropped).
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() noexcept override;
 
     const std::filesystem::path& Path() const { return m_Path; }
     // Where a damaged file found at open was moved to; empty when the file was healthy.
@@ -59,6 +64,10 @@ private:
     sqlite3_stmt* m_Put = nullptr;
     sqlite3_stmt* m_Delete = nullptr;
     sqlite3_stmt* m_DeleteAll = nullptr;
+    sqlite3_stmt* m_Begin = nullptr;
+    sqlite3_stmt* m_Commit = nullptr;
+    sqlite3_stmt* m_Rollback = nullptr;
+    int m_TransactionDepth = 0;
     bool m_ReadErrorReported = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceTransaction.h"
 #include "framework/GameManager.h"
 #include "services/StorageManager.h"
 #include "ui/MenuManager.h"
@@ -111,6 +112,29 @@ void ShopManager::UnlockItem(const ItemData& i_Item) {
     SelectItem(i_Item);
 }
 
+bool ShopManager::BuyItem(const ItemData& i_Item) {
+    if (i_Item.IsUnlocked() || !CanAfford(i_Item)) return false;
+    {
+        engine::PreferenceTransaction purchase;
+        SetCoinsAmount(CoinsAmount() - i_Item.RequiredMoney);
+        i_Item.UnlockItem();
+        purchase.Commit();
+    }
+    UnlockItem(i_Item);
+    return true;
+}
+
+void ShopManager::UnlockItemWithVideo(const ItemData& i_Item) {
+    {
+        engine::PreferenceTransaction unlock;
+        i_Item.OnAdWatched();
+        i_Item.UnlockItem();
+        unlock.Commit();
+    }
+    if (i_Item.ItemType == eItemType::Weapon) SetLastUnlockedRV(i_Item);
+    UnlockItem(i_Item);
+}
+
 void ShopManager::LockAllItems(eItemType i_Type) {
     for (const ItemData& item : GetItems(i_Type)) item.LockItem();
 }
@@ -131,6 +155,28 @@ void ShopManager::AddItemToDeck(const ItemData& i_Item, int i_Slot) {
 
 void ShopManager::RemoveItemFromDeck(const ItemData& i_Item) { i_Item.RemoveFromDeck(); }
 
+const ItemData* ShopManager::DeckItemAt(int i_Slot) const {
+    for (const ItemData& item : GetItems(eItemType::Weapon))
+        if (item.IsInDeck() && item.DeckPosition() == i_Slot) return &item;
+    return nullptr;
+}
+
+void ShopManager::PlaceInDeckSlot(const ItemData& i_Item, int i_Slot) {
+    const ItemData* current = DeckItemAt(i_Slot);
+    if (current && current->Index == i_Item.Index) return;
+    const bool wasInDeck = i_Item.IsInDeck();
+    const int from = i_Item.DeckPosition();
+    engine::PreferenceTransaction edit;
+    if (current) {
+        if (wasInDeck)
+            AddItemToDeck(*current, from);
+        else
+            RemoveItemFromDeck(*current);
+    }
+    AddItemToDeck(i_Item, i_Slot);
+    edit.Commit();
+}
+
 void ShopManager::OpenSelectionDeck() {
     onDeckSelection.InvokeSafe(true);
     CanChangeDeck = true;
@@ -143,7 +189,9 @@ void ShopManager::CloseSelectionDeck() {
 
 void ShopManager::OpenShop(eItemType i_Type) {
     m_ActiveShop = i_Type;
-    if (!CorvaneSDKSlim::MenuManager::IsInstanceNull()) CorvaneSDKSlim::MenuManager::Instance()->OpenMenuScreen(kShopScreen);
+    // Switching kinds in the open shop (its bottom bar, the tour's end) must not list it twice.
+    if (!CorvaneSDKSlim::MenuManager::IsInstanceNull() && !CorvaneSDKSlim::MenuManager::Instance()->IsScreenOpened(kShopScreen))
+        CorvaneSDKSlim::MenuManager::Instance()->OpenMenuScreen(kShopScreen);
     OnShopOpen.InvokeSafe(i_Type);
     CanChangeDeck = false;
 }

@@ -47,12 +47,25 @@ public:
     void LockAllItems(eItemType i_Type);
     void UnlockAllItems(eItemType i_Type);
     void UnlockAllItems();
+    // Buys the item with coins: the coins leave and the item is owned in one durable write, then
+    // it is unlocked as UnlockItem does. False, with nothing changed, when the coins do not suffice
+    // or the item is owned already.
+    bool BuyItem(const ItemData& i_Item);
+    // Unlocks the item for a watched video (counted towards it in the same durable write); no
+    // coins are taken. For a weapon it becomes the last video-unlocked item.
+    void UnlockItemWithVideo(const ItemData& i_Item);
+    bool CanAfford(const ItemData& i_Item) const { return i_Item.RequiredMoney >= 0 && CoinsAmount() >= i_Item.RequiredMoney; }
     void SetLastUnlockedRV(const ItemData& i_Item) { m_UnlockedRVItem = i_Item; }
     const std::optional<ItemData>& LastUnlockedRVItem() const { return m_UnlockedRVItem; }
 
     // --- deck ---
     void AddItemToDeck(const ItemData& i_Item, int i_Slot);
     void RemoveItemFromDeck(const ItemData& i_Item);
+    // Puts the item into deck slot i_Slot in one durable write: the slot's weapon leaves the deck,
+    // or, when the item was in the deck already, the two swap places, so the deck keeps 8.
+    void PlaceInDeckSlot(const ItemData& i_Item, int i_Slot);
+    // The weapon in deck slot i_Slot; null when the slot is empty.
+    const ItemData* DeckItemAt(int i_Slot) const;
     void OpenSelectionDeck();
     void CloseSelectionDeck();
 

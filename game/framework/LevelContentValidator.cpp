@@ -9,6 +9,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Reflector.h"
 #include "damage/FracturedBody.h"
+#include "economy/ShopsData.h"
 #include "framework/GameConfig.h"
 #include "framework/Level.h"
 #include "framework/LevelsVariablesEditor.h"
@@ -65,6 +66,28 @@ void Require(const engine::Json& i_Node, const std::string& i_Name, const std::s
                              i_What + " needs a descendant named \"" + i_Name + "\", and there is none");
 }
 
+void CollectSkinNames(const engine::Json& i_Node, std::vector<std::string>& o_Names) {
+    for (const auto& comp : i_Node["components"])
+        if (StringField(comp, "type") == "Skin") o_Names.push_back(StringField(comp, "m_ItemName"));
+    for (const auto& child : i_Node["children"]) CollectSkinNames(child, o_Names);
+}
+
+// Every item of the selector's kind in the shop catalogue has a piece to show below it.
+void RequireSkinPieces(const engine::Json& i_Node, const engine::Json& i_Selector, const Source& i_Source,
+                       const std::string& i_Path) {
+    const ShopsData* shops = ShopsData::Instance();
+    const auto type = engine::EnumParse<eItemType>(StringField(i_Selector, "m_Type").empty() ? "Skin" : StringField(i_Selector, "m_Type"));
+    const ShopData* shop = shops && type ? shops->Get(*type) : nullptr;
+    if (!shop) return;
+    std::vector<std::string> pieces;
+    CollectSkinNames(i_Node, pieces);
+    for (const ItemData& item : shop->m_Items)
+        if (std::find(pieces.begin(), pieces.end(), item.Name) == pieces.end())
+            throw engine::AssetError(i_Source.file, i_Path,
+                                     "the skin selector needs a Skin piece named \"" + item.Name + "\" for the shop item \"" +
+                                         item.Name + "\", and there is none");
+}
+
 void CheckNode(const engine::Json& i_Node, const Source& i_Source, const std::string& i_Path) {
     for (const auto& comp : i_Node["components"]) {
         const std::string type = StringField(comp, "type");
@@ -77,6 +100,8 @@ void CheckNode(const engine::Json& i_Node, const Source& i_Source, const std::st
             if (auto d = comp.find("m_Dismemberment"); d != comp.end() && d->contains("valueData"))
                 for (const auto& piece : (*d)["valueData"])
                     if (piece.is_string()) Require(i_Node, piece.get<std::string>(), "a visible body piece", i_Source, i_Path);
+        } else if (type == "SkinSelector") {
+            RequireSkinPieces(i_Node, comp, i_Source, i_Path);
         } else if (type == "FracturedBody") {
             Require(i_Node, FracturedBody::kCenterName, "the fractured body", i_Source, i_Path);
         } else if (type == "Fracture") {

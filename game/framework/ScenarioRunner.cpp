@@ -20,7 +20,11 @@
 #include "framework/GameplayController.h"
 #include "framework/Level.h"
 #include "framework/LevelManager.h"
+#include "economy/ShopManager.h"
+#include "screens/HUDManager.h"
 #include "services/StorageManager.h"
+#include "weapons/WeaponButton.h"
+#include "weapons/WeaponSelectionManager.h"
 #include "ui/MenuManager.h"
 
 namespace CorvaneSDKSlim {
@@ -122,6 +126,20 @@ std::string ScenarioRunner::StateLine() const {
     s["playerHealth"] = HealthOf(level ? level->Player() : nullptr);
     s["aiHealth"] = HealthOf(level ? level->AI() : nullptr);
     s["coins"] = storage ? nlohmann::json(StorageManager::Instance()->CoinsAmount()) : nlohmann::json(nullptr);
+    // The battle deck by slot and the weapons the bar offers now, so a run shows what it deals from.
+    nlohmann::json deck = nlohmann::json::array();
+    if (!ShopManager::IsInstanceNull())
+        for (int slot = 0; slot < ShopsData::kDeckSize; ++slot) {
+            const ItemData* item = ShopManager::Instance()->DeckItemAt(slot);
+            deck.push_back(item ? nlohmann::json(item->Name) : nlohmann::json(nullptr));
+        }
+    s["deck"] = deck;
+    nlohmann::json bar = nlohmann::json::array();
+    if (HUDManager* hud = HUDManager::IsInstanceNull() ? nullptr : HUDManager::Instance())
+        if (WeaponSelectionManager* weapons = hud->WeaponManager(); weapons && weapons->IsShown())
+            for (const WeaponButton* b : weapons->Buttons())
+                if (b->ButtonItemData() && b->GetSceneObject().ActiveInHierarchy()) bar.push_back(b->ButtonItemData()->Name);
+    s["bar"] = bar;
     s["screens"] = MenuManager::IsInstanceNull() ? nlohmann::json(nullptr) : nlohmann::json(MenuManager::Instance()->OpenedScreens);
     return s.dump();
 }

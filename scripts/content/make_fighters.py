@@ -16,7 +16,27 @@ def mesh(name, shape, pos, scale, color, rot=None):
     if rot: n["rotation"] = rot
     return n
 
+# The shirt each shop skin dresses the body in (Classic keeps the fighter's own): worn over the
+# body as the skin's extras, so the choice shows on the whole fighter, not only on the head.
+SKIN_SHIRTS = {"Ninja": "#1b1b1b", "Pirate": "#8e2424", "Robot": "#8c96a0", "Knight": "#aab2bb",
+               "Cowboy": "#b5763a", "Astronaut": "#e8edf2", "Zombie": "#5f7d4a"}
+
+def shirt_extras(part):
+    # Only the player's fighter changes shirts: the opponent keeps its own colour to stay told apart.
+    def worn(name, shape, pos, scale, color):
+        n = mesh(name, shape, pos, scale, color)
+        n["active"] = False
+        return n
+    if part == "Spine":
+        return [worn("Shirt_" + k, "box", [0, 0.23, 0], [0.33, 0.47, 0.19], c) for k, c in SKIN_SHIRTS.items()]
+    if part.endswith("UpperArm"):
+        return [worn(part[0] + "Sleeve_" + k, "capsule", [0, -0.15, 0], [0.106, 0.155, 0.106], c) for k, c in SKIN_SHIRTS.items()]
+    return []
+
 def visuals(part, shirt, hair, wear_skins):
+    return base_visuals(part, shirt, hair, wear_skins) + (shirt_extras(part) if wear_skins else [])
+
+def base_visuals(part, shirt, hair, wear_skins):
     if part == "Hips":
         return [mesh("Pants", "box", [0, 0, 0], [0.30, 0.20, 0.18], PANTS),
                 mesh("Belt", "box", [0, 0.08, 0], [0.31, 0.04, 0.19], "#5a3d22")]
@@ -30,7 +50,7 @@ def visuals(part, shirt, hair, wear_skins):
         return [mesh("Skin", "sphere", [0, 0.11, 0], [0.22, 0.22, 0.22], SKIN),
                 mesh("Hair", "sphere", [0, 0.17, -0.01], [0.235, 0.13, 0.235], hair),
                 mesh("Nose", "sphere", [0, 0.10, 0.11], [0.04, 0.05, 0.04], SKIN),
-                face(-0.112, 90), face(0.112, -90)] + (head_skins() if wear_skins else [])
+                face(-0.112, 90), face(0.112, -90)] + head_skins()
     if part.endswith("UpperArm"):
         return [mesh("Body", "capsule", [0, -0.15, 0], [0.10, 0.15, 0.10], shirt)]
     if part.endswith("ForeArm"):
@@ -44,8 +64,9 @@ def visuals(part, shirt, hair, wear_skins):
     return []
 
 def skin(name, active, parts):
+    extras = ["Shirt_" + name, "LSleeve_" + name, "RSleeve_" + name] if name in SKIN_SHIRTS else []
     return {"name": "Skin_" + name, "active": active,
-            "components": [{"type": "Skin", "m_Type": "Skin", "m_ItemName": name}], "children": parts}
+            "components": [{"type": "Skin", "m_Type": "Skin", "m_ItemName": name, "m_Extras": extras}], "children": parts}
 
 def head_skins():
     # Shop skins worn on the head; the shop's choice shows one of them.
@@ -135,6 +156,8 @@ def fighter(name, component, tag, shirt, hair, wear_skins):
         "name": name,
         "components": [
             {"type": component, "m_BodyRenderer": "Body", "m_FaceRenderer": "Face"},
+            ] + [{"type": "SkinSelector", "m_Type": "Skin"} if wear_skins else
+                 {"type": "SkinSelector", "m_Type": "Skin", "m_IsManualSelection": True, "m_IsSelectByLevel": True}] + [
             {"type": "DismembermentManager", "SpawnAnimal": "SpawnAnimal",
              "m_Dismemberment": {"keyData": PARTS, "valueData": [p + "Piece" for p in PARTS]}},
             {"type": "CharacterOutline", "m_OutlineRoot": "Rig"},
