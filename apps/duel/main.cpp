@@ -38,6 +38,7 @@ struct Options {
     int jobs = 0;
     int labLevels = 30;
     std::string botWeapons;
+    std::string analyticsLog;
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     cli.add_option("--jobs", o.jobs, "Lab: duels played at once in worker processes (default: one per core)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--lab-levels", o.labLevels, "Lab: duels cycle through levels 1 to this")->check(CLI::PositiveNumber);
+    cli.add_option("--analytics-log", o.analyticsLog, "Analytics events as JSON lines to this file, or - for standard error (default: analytics.jsonl beside the preference file)");
     CLI11_PARSE(cli, argc, argv);
     if (o.lab && !o.headless) {
         std::cerr << "duel: --lab runs headless only; add --headless" << std::endl;
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
         options.Seed = o.seed;
         options.Headless = o.headless;
         options.Verbose = o.verbose;
+        options.AnalyticsLogPath = o.analyticsLog;
         if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options);
         if (o.level) return duel_app::RunLevelMode(options, {*o.level, o.frames, o.screenshot});
         CorvaneSDKSlim::DuelGame game(options);

@@ -11,6 +11,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DefaultPreferencePath.h"
@@ -41,6 +42,7 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
     engine::Random::Seed(m_Options.Seed);
     LoadContent();
     OpenPreferences();
+    OpenAnalyticsLog();
     m_Scene = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(m_Scene.get());
     m_App = std::make_unique<engine::Application>(*m_Scene);
@@ -90,6 +92,8 @@ DuelGame::~DuelGame() {
     m_App.reset();
     m_Scene.reset();
     engine::TweenEngine::Get().KillAll(false, {});
+    // Last, after every manager that reports: the log writes what is still queued as it closes.
+    engine::AnalyticsLog::Install(nullptr);
 }
 
 void DuelGame::ShowVideosOnScreen() {
@@ -136,6 +140,25 @@ void DuelGame::OpenPreferences() {
     } catch (const std::exception& e) {
         throw StartupError(e.what());
     }
+}
+
+void DuelGame::OpenAnalyticsLog() {
+    std::shared_ptr<engine::AnalyticsLog> log;
+    try {
+        if (m_Options.AnalyticsLogPath == "-") {
+            log = engine::AnalyticsLog::ToStandardError();
+        } else if (!m_Options.AnalyticsLogPath.empty()) {
+            log = engine::AnalyticsLog::OpenFile(m_Options.AnalyticsLogPath);
+        } else if (m_Options.InMemoryPrefs) {
+            return;  // nothing on disk: the log a test installed, if any, stays
+        } else {
+            const auto prefs = m_Options.PrefsPath.empty() ? engine::DefaultPreferencePath() : m_Options.PrefsPath;
+            log = engine::AnalyticsLog::OpenFile(prefs.parent_path() / "analytics.jsonl");
+        }
+    } catch (const std::exception& e) {
+        throw StartupError(e.what());
+    }
+    engine::AnalyticsLog::Install(std::move(log));
 }
 
 std::string DuelGame::Summary() const {

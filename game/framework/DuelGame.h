@@ -20,6 +20,9 @@ struct DuelGameOptions {
     std::filesystem::path AssetsDir;  // empty: the default content folder
     std::filesystem::path PrefsPath;  // empty: the user's data folder
     bool InMemoryPrefs = false;       // tests: nothing touches the disk
+    // The analytics log: empty for analytics.jsonl beside the preference file (with in-memory
+    // preferences, whatever log is installed, normally none), "-" for standard error, else that file.
+    std::string AnalyticsLogPath;
     uint64_t Seed = 1;
     bool Headless = true;  // false: open the window (engine::DeviceError when it cannot)
     int WindowWidth = 540;
@@ -57,6 +60,7 @@ private:
     void LoadContent();
     void ShowVideosOnScreen();
     void OpenPreferences();
+    void OpenAnalyticsLog();
 
     DuelGameOptions m_Options;
     std::unique_ptr<engine::Scene> m_Scene;
