@@ -39,6 +39,7 @@ struct Options {
     int labLevels = 30;
     std::string botWeapons;
     std::string analyticsLog;
+    bool debug = false;
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--lab-levels", o.labLevels, "Lab: duels cycle through levels 1 to this")->check(CLI::PositiveNumber);
     cli.add_option("--analytics-log", o.analyticsLog, "Analytics events as JSON lines to this file, or - for standard error (default: analytics.jsonl beside the preference file)");
+    cli.add_flag("--debug", o.debug, "Developer shortcuts: F2 complete, F3 fail, F4 fail with revive, F5/F6 next/previous level, F7 reset level, F8 reset game; F1 lists them");
     CLI11_PARSE(cli, argc, argv);
     if (o.lab && !o.headless) {
         std::cerr << "duel: --lab runs headless only; add --headless" << std::endl;
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
         options.Headless = o.headless;
         options.Verbose = o.verbose;
         options.AnalyticsLogPath = o.analyticsLog;
+        options.Debug = o.debug;
         if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options);
         if (o.level) return duel_app::RunLevelMode(options, {*o.level, o.frames, o.screenshot});
         CorvaneSDKSlim::DuelGame game(options);

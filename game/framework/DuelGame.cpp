@@ -27,6 +27,7 @@
 #include "framework/ConfigurationLoader.h"
 #include "framework/GameManager.h"
 #include "framework/LevelContentValidator.h"
+#include "framework/ShortcutsManager.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
 #include "services/MAXMediation.h"
@@ -79,6 +80,7 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         throw StartupError(message);
     }
     if (m_Window) ShowVideosOnScreen();
+    if (m_Options.Debug) ShortcutsManager::Open(*m_Scene);
     // The registry switches logging off for the running game; a diagnosis run keeps it.
     if (m_Options.Verbose) engine::log::SetEnabled(true);
 }

@@ -29,6 +29,7 @@ struct DuelGameOptions {
     int WindowHeight = 960;
     bool ResizableWindow = true;  // false: the window keeps its size (a recorded run's screen)
     bool Verbose = false;
+    bool Debug = false;  // developer shortcuts (F1 lists them)
     std::string SceneTemplate = "GameScene";
 };
 
