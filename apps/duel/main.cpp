@@ -40,6 +40,7 @@ struct Options {
     std::string botWeapons;
     std::string analyticsLog;
     bool debug = false;
+    std::string qaReport;
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     cli.add_option("--lab-levels", o.labLevels, "Lab: duels cycle through levels 1 to this")->check(CLI::PositiveNumber);
     cli.add_option("--analytics-log", o.analyticsLog, "Analytics events as JSON lines to this file, or - for standard error (default: analytics.jsonl beside the preference file)");
     cli.add_flag("--debug", o.debug, "Developer shortcuts: F2 complete, F3 fail, F4 fail with revive, F5/F6 next/previous level, F7 reset level, F8 reset game; F1 lists them");
+    cli.add_option("--qa-report", o.qaReport, "On exit, write per-level frame times (median, p95, p99, worst), wall and game time and the build version to this JSON file");
     CLI11_PARSE(cli, argc, argv);
     if (o.lab && !o.headless) {
         std::cerr << "duel: --lab runs headless only; add --headless" << std::endl;
@@ -111,7 +113,8 @@ int main(int argc, char** argv) {
             return RunRecordMode({o.record, o.seed, o.firstLevel, o.frames, o.assets, o.verbose});
         }
         if (o.autoplay)
-            return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons});
+            return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons,
+                                    o.qaReport, o.analyticsLog});
 
         CorvaneSDKSlim::DuelGameOptions options;
         options.AssetsDir = o.assets;
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
         options.Verbose = o.verbose;
         options.AnalyticsLogPath = o.analyticsLog;
         options.Debug = o.debug;
+        options.QAReportPath = o.qaReport;
         if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options);
         if (o.level) return duel_app::RunLevelMode(options, {*o.level, o.frames, o.screenshot});
         CorvaneSDKSlim::DuelGame game(options);

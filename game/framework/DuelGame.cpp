@@ -27,6 +27,7 @@
 #include "framework/ConfigurationLoader.h"
 #include "framework/GameManager.h"
 #include "framework/LevelContentValidator.h"
+#include "framework/QAReportManager.h"
 #include "framework/ShortcutsManager.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
@@ -38,6 +39,13 @@
 namespace CorvaneSDKSlim {
 
 DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
+    if (!m_Options.QAReportPath.empty()) {
+        // Refused now rather than lost at exit.
+        const auto folder = m_Options.QAReportPath.has_parent_path() ? m_Options.QAReportPath.parent_path() : ".";
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec))
+            throw StartupError(m_Options.QAReportPath.string() + ": the QA report's folder does not exist");
+    }
     engine::log::SetEnabled(m_Options.Verbose);
     engine::Time::Reset();
     engine::Random::Seed(m_Options.Seed);
@@ -81,11 +89,13 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
     }
     if (m_Window) ShowVideosOnScreen();
     if (m_Options.Debug) ShortcutsManager::Open(*m_Scene);
+    if (!m_Options.QAReportPath.empty()) QAReportManager::Open(*m_Scene);
     // The registry switches logging off for the running game; a diagnosis run keeps it.
     if (m_Options.Verbose) engine::log::SetEnabled(true);
 }
 
 DuelGame::~DuelGame() {
+    WriteQAReport();
     m_Ui.reset();
     // The sound output closes while the window's SDL still stands; voice ids are never reused,
     // so sources stopping later meet nothing of it.
@@ -96,6 +106,13 @@ DuelGame::~DuelGame() {
     engine::TweenEngine::Get().KillAll(false, {});
     // Last, after every manager that reports: the log writes what is still queued as it closes.
     engine::AnalyticsLog::Install(nullptr);
+}
+
+void DuelGame::WriteQAReport() noexcept {
+    if (m_Options.QAReportPath.empty() || !m_Scene) return;
+    const QAReportManager* qa = m_Scene->FindComponent<QAReportManager>(true);
+    std::string error;
+    if (qa && !qa->Write(m_Options.QAReportPath, error)) std::fprintf(stderr, "duel: %s\n", error.c_str());
 }
 
 void DuelGame::ShowVideosOnScreen() {

@@ -30,6 +30,7 @@ struct DuelGameOptions {
     bool ResizableWindow = true;  // false: the window keeps its size (a recorded run's screen)
     bool Verbose = false;
     bool Debug = false;  // developer shortcuts (F1 lists them)
+    std::filesystem::path QAReportPath;  // non-empty: per-level frame times, written on close
     std::string SceneTemplate = "GameScene";
 };
 
@@ -62,6 +63,7 @@ private:
     void ShowVideosOnScreen();
     void OpenPreferences();
     void OpenAnalyticsLog();
+    void WriteQAReport() noexcept;
 
     DuelGameOptions m_Options;
     std::unique_ptr<engine::Scene> m_Scene;
