@@ -61,7 +61,7 @@ void ShortcutsManager::Update() {
         if (engine::Keyboard::WentDown(s.Key)) s.Action();
 }
 
-void ShortcutsManager::OnDestroy() { m_Help = nullptr; }
+void ShortcutsManager::OnDestroy() { SetHelpShown(false); }
 
 std::string ShortcutsManager::HelpText() const {
     std::string text = KeyName(kHelpKey) + "  this help";
@@ -78,7 +78,9 @@ void ShortcutsManager::SetHelpShown(bool i_Shown) {
         return;
     }
     // A panel in the top-left corner that takes no taps, so the game stays playable under it.
-    m_Help = scene.CreateObject("Shortcuts Help", &GetSceneObject());
+    // A root canvas of its own, like the video screen's, so it sorts above the game's canvases.
+    m_Help = scene.CreateObject("Shortcuts Help");
+    m_Help->SetKeepOnClear(true);
     m_Help->AddComponent<engine::RectTransform>();
     m_Help->AddComponent<engine::Canvas>()->SetSortingOrder(kShortcutsHelpSortingOrder);
     engine::SceneObject* panel = scene.CreateObject("Shortcuts Help Panel", m_Help);
@@ -89,7 +91,7 @@ void ShortcutsManager::SetHelpShown(bool i_Shown) {
     rt->SetSizeDelta(engine::Vec2(330, 24.0f * static_cast<float>(m_Shortcuts.size() + 1) + 16));
     auto* back = panel->AddComponent<engine::Image>();
     back->SetSprite("UI/White");
-    back->SetColor(engine::Color{0, 0, 0, 0.75f});
+    back->SetColor(engine::Color{0, 0, 0, 0.85f});
     back->SetRaycastTarget(false);
     engine::SceneObject* label = scene.CreateObject("Shortcuts Help Text", panel);
     auto* lrt = label->AddComponent<engine::RectTransform>();
