@@ -51,6 +51,8 @@ int RunAutoplayMode(const AutoplayModeOptions& i_Options) {
     options.Headless = i_Options.Headless;
     options.Verbose = i_Options.Verbose;
     options.Record = !i_Options.RecordPath.empty();
+    options.QAReportPath = i_Options.QAReport;
+    options.AnalyticsLogPath = i_Options.AnalyticsLog;
     std::string unknown;
     if (!ParseWeapons(i_Options.BotWeapons, options.BotWeapons, unknown)) {
         std::cerr << "duel: --bot-weapons: unknown weapon \"" << unknown << "\"" << std::endl;

@@ -13,6 +13,8 @@ struct AutoplayModeOptions {
     std::string Prefs;  // empty: in memory
     bool Verbose = false;
     std::string BotWeapons;  // comma-separated weapon names; empty: the weapon bar's cards
+    std::string QAReport;      // empty: none
+    std::string AnalyticsLog;  // empty: beside the preference file (none in memory)
 };
 
 // Exit codes: 0 every duel decided, 3 a duel was cut off at its time bound, 2 start-up or

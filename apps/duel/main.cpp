@@ -39,6 +39,9 @@ struct Options {
     int jobs = 0;
     int labLevels = 30;
     std::string botWeapons;
+    std::string analyticsLog;
+    bool debug = false;
+    std::string qaReport;
 };
 
 // Windowed: real frame times (capped by the engine's maximum step) until the window closes or
@@ -85,6 +88,9 @@ int main(int argc, char** argv) {
     cli.add_option("--jobs", o.jobs, "Lab: duels played at once in worker processes (default: one per core)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--lab-levels", o.labLevels, "Lab: duels cycle through levels 1 to this")->check(CLI::PositiveNumber);
+    cli.add_option("--analytics-log", o.analyticsLog, "Analytics events as JSON lines to this file, or - for standard error (default: analytics.jsonl beside the preference file)");
+    cli.add_flag("--debug", o.debug, "Developer shortcuts: F2 complete, F3 fail, F4 fail with revive, F5/F6 next/previous level, F7 reset level, F8 reset game; F1 lists them");
+    cli.add_option("--qa-report", o.qaReport, "On exit, write per-level frame times (median, p95, p99, worst), wall and game time and the build version to this JSON file");
     CLI11_PARSE(cli, argc, argv);
     if (o.lab && !o.headless) {
         std::cerr << "duel: --lab runs headless only; add --headless" << std::endl;
@@ -107,7 +113,8 @@ int main(int argc, char** argv) {
             return RunRecordMode({o.record, o.seed, o.firstLevel, o.frames, o.assets, o.verbose});
         }
         if (o.autoplay)
-            return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons});
+            return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons,
+                                    o.qaReport, o.analyticsLog});
 
         CorvaneSDKSlim::DuelGameOptions options;
         options.AssetsDir = o.assets;
@@ -115,6 +122,9 @@ int main(int argc, char** argv) {
         options.Seed = o.seed;
         options.Headless = o.headless;
         options.Verbose = o.verbose;
+        options.AnalyticsLogPath = o.analyticsLog;
+        options.Debug = o.debug;
+        options.QAReportPath = o.qaReport;
         if (!o.script.empty()) return duel_app::RunScriptMode(o.script, options, o.firstLevel);
         if (o.level) return duel_app::RunLevelMode(options, {*o.level, o.frames, o.screenshot});
         CorvaneSDKSlim::DuelGame game(options);

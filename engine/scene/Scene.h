@@ -1,6 +1,8 @@
 #pragma once
 // Owns the scene objects, runs the component lifecycle and the frame phases, finds objects and
 // components, and defers destruction to the end of the frame. One scene is current at a time.
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -109,9 +111,16 @@ private:
 // the next outermost batch closes.
 class SceneBatch {
 public:
-    explicit SceneBatch(Scene& i_Scene) : m_Scene(i_Scene) { m_Scene.BeginBatch(); }
+    explicit SceneBatch(Scene& i_Scene) : m_Scene(i_Scene), m_Unwinding(std::uncaught_exceptions()) {
+        m_Scene.BeginBatch();
+    }
     ~SceneBatch() {
-        if (m_Open) m_Scene.AbandonBatch();
+        if (!m_Open) return;
+        // Left open with no exception on its way: a Close() is missing, and what the batch made
+        // sleeps until another batch closes. Said on stderr, since the game's log is off.
+        if (std::uncaught_exceptions() <= m_Unwinding)
+            std::fputs("engine: a scene batch was left without Close(); its objects wake with the next batch\n", stderr);
+        m_Scene.AbandonBatch();
     }
     void Close() {
         if (!m_Open) return;
@@ -123,6 +132,7 @@ public:
 
 private:
     Scene& m_Scene;
+    int m_Unwinding;
     bool m_Open = true;
 };
 

@@ -85,6 +85,8 @@ void AutoplaySession::Boot(int i_FirstLevel) {
     // Pointer positions are kept in window pixels of the screen the recording names.
     game.ResizableWindow = !m_Options.Record;
     game.Verbose = m_Options.Verbose;
+    game.AnalyticsLogPath = m_Options.AnalyticsLogPath;
+    game.QAReportPath = m_Options.QAReportPath;
     m_Game = std::make_unique<CorvaneSDKSlim::DuelGame>(game);
     // Before the first frame, which loads the stored level's arena.
     CorvaneSDKSlim::StorageManager::Instance()->SetCurrentLevel(i_FirstLevel);

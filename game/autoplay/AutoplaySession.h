@@ -37,6 +37,8 @@ struct AutoplayOptions {
     double MaxDuelSeconds = 900;
     // The bot throws these in turn instead of choosing from the weapon bar (empty: the bar).
     std::vector<eWeaponType> BotWeapons;
+    std::string AnalyticsLogPath;            // as the game's option (empty: in memory, none)
+    std::filesystem::path QAReportPath;      // empty: no QA report
 };
 
 class AutoplaySession {

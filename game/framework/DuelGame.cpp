@@ -13,6 +13,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DefaultPreferencePath.h"
@@ -28,6 +29,8 @@
 #include "framework/ConfigurationLoader.h"
 #include "framework/GameManager.h"
 #include "framework/LevelContentValidator.h"
+#include "framework/QAReportManager.h"
+#include "framework/ShortcutsManager.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
 #include "services/MAXMediation.h"
@@ -38,11 +41,19 @@
 namespace CorvaneSDKSlim {
 
 DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
+    if (!m_Options.QAReportPath.empty()) {
+        // Refused now rather than lost at exit.
+        const auto folder = m_Options.QAReportPath.has_parent_path() ? m_Options.QAReportPath.parent_path() : ".";
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec))
+            throw StartupError(m_Options.QAReportPath.string() + ": the QA report's folder does not exist");
+    }
     engine::log::SetEnabled(m_Options.Verbose);
     engine::Time::Reset();
     engine::Random::Seed(m_Options.Seed);
     LoadContent();
     OpenPreferences();
+    OpenAnalyticsLog();
     m_Scene = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(m_Scene.get());
     m_App = std::make_unique<engine::Application>(*m_Scene);
@@ -86,11 +97,14 @@ DuelGame::DuelGame(const DuelGameOptions& i_Options) : m_Options(i_Options) {
         throw StartupError(message);
     }
     if (m_Window) ShowVideosOnScreen();
+    if (m_Options.Debug) ShortcutsManager::Open(*m_Scene);
+    if (!m_Options.QAReportPath.empty()) QAReportManager::Open(*m_Scene);
     // The registry switches logging off for the running game; a diagnosis run keeps it.
     if (m_Options.Verbose) engine::log::SetEnabled(true);
 }
 
 DuelGame::~DuelGame() {
+    WriteQAReport();
     m_Ui.reset();
     // The sound output closes while the window's SDL still stands; voice ids are never reused,
     // so sources stopping later meet nothing of it.
@@ -99,6 +113,15 @@ DuelGame::~DuelGame() {
     m_App.reset();
     m_Scene.reset();
     engine::TweenEngine::Get().KillAll(false, {});
+    // Last, after every manager that reports: the log writes what is still queued as it closes.
+    engine::AnalyticsLog::Install(nullptr);
+}
+
+void DuelGame::WriteQAReport() noexcept {
+    if (m_Options.QAReportPath.empty() || !m_Scene) return;
+    const QAReportManager* qa = m_Scene->FindComponent<QAReportManager>(true);
+    std::string error;
+    if (qa && !qa->Write(m_Options.QAReportPath, error)) std::fprintf(stderr, "duel: %s\n", error.c_str());
 }
 
 void DuelGame::ShowVideosOnScreen() {
@@ -148,6 +171,25 @@ void DuelGame::OpenPreferences() {
     } catch (const std::exception& e) {
         throw StartupError(e.what());
     }
+}
+
+void DuelGame::OpenAnalyticsLog() {
+    std::shared_ptr<engine::AnalyticsLog> log;
+    try {
+        if (m_Options.AnalyticsLogPath == "-") {
+            log = engine::AnalyticsLog::ToStandardError();
+        } else if (!m_Options.AnalyticsLogPath.empty()) {
+            log = engine::AnalyticsLog::OpenFile(m_Options.AnalyticsLogPath);
+        } else if (m_Options.InMemoryPrefs) {
+            return;  // nothing on disk: the log a test installed, if any, stays
+        } else {
+            const auto prefs = m_Options.PrefsPath.empty() ? engine::DefaultPreferencePath() : m_Options.PrefsPath;
+            log = engine::AnalyticsLog::OpenFile(prefs.parent_path() / "analytics.jsonl");
+        }
+    } catch (const std::exception& e) {
+        throw StartupError(e.what());
+    }
+    engine::AnalyticsLog::Install(std::move(log));
 }
 
 std::string DuelGame::Summary() const {

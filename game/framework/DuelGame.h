@@ -20,6 +20,9 @@ struct DuelGameOptions {
     std::filesystem::path AssetsDir;  // empty: the default content folder
     std::filesystem::path PrefsPath;  // empty: the user's data folder
     bool InMemoryPrefs = false;       // tests: nothing touches the disk
+    // The analytics log: empty for analytics.jsonl beside the preference file (with in-memory
+    // preferences, whatever log is installed, normally none), "-" for standard error, else that file.
+    std::string AnalyticsLogPath;
     uint64_t Seed = 1;
     bool Headless = true;  // false: open the window (engine::DeviceError when it cannot)
     int WindowWidth = 540;
@@ -29,6 +32,8 @@ struct DuelGameOptions {
     // Headless, nothing draws the interface, so its draw list is not built (layout and events
     // still run); benchmarks of the drawing work turn this on.
     bool HeadlessDrawList = false;
+    bool Debug = false;  // developer shortcuts (F1 lists them)
+    std::filesystem::path QAReportPath;  // non-empty: per-level frame times, written on close
     std::string SceneTemplate = "GameScene";
 };
 
@@ -60,6 +65,8 @@ private:
     void LoadContent();
     void ShowVideosOnScreen();
     void OpenPreferences();
+    void OpenAnalyticsLog();
+    void WriteQAReport() noexcept;
 
     DuelGameOptions m_Options;
     std::unique_ptr<engine::Scene> m_Scene;

@@ -9,6 +9,7 @@
 #include "combat/Player.h"
 #include "damage/DismembermentManager.h"
 #include "engine/app/Application.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -22,6 +23,7 @@
 #include "framework/LevelManager.h"
 #include "economy/ShopManager.h"
 #include "screens/HUDManager.h"
+#include "framework/ShortcutsManager.h"
 #include "services/StorageManager.h"
 #include "weapons/WeaponButton.h"
 #include "weapons/WeaponSelectionManager.h"
@@ -104,6 +106,15 @@ void ScenarioRunner::Execute(const ScenarioScript& i_Script, const ScenarioComma
                 m_Err << where << ": screenshot skipped: a headless run draws nothing" << std::endl;
             }
             break;
+        case eKind::Key: {
+            // Down in one frame, up in the next, as a quick press on the keyboard.
+            const engine::Key key = *ShortcutsManager::FunctionKey(i_Command.Text);
+            engine::Keyboard::Push(key, true);
+            open = StepFrames(1);
+            engine::Keyboard::Push(key, false);
+            if (open) open = StepFrames(1);
+            break;
+        }
         case eKind::State: m_Out << StateLine() << std::endl; break;
         case eKind::Quit: m_Stop = true; break;
     }

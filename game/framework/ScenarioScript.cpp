@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/ShortcutsManager.h"
+
 namespace CorvaneSDKSlim {
 namespace {
 
@@ -100,11 +102,15 @@ ScenarioCommand ParseLine(const LineReader& i_Reader, const std::string& i_Comma
     } else if (i_Command == "state") {
         c.Kind = eKind::State;
         i_Reader.NoArgs();
+    } else if (i_Command == "key") {
+        c.Kind = eKind::Key;
+        c.Text = i_Reader.Args(1, "NAME")[0];
+        if (!ShortcutsManager::FunctionKey(c.Text)) i_Reader.Fail("key \"" + c.Text + "\" is not a function key (F1 to F12)");
     } else if (i_Command == "quit") {
         c.Kind = eKind::Quit;
         i_Reader.NoArgs();
     } else {
-        i_Reader.Fail("unknown command \"" + i_Command + "\" (wait, frames, tap, drag, screenshot, state, quit)");
+        i_Reader.Fail("unknown command \"" + i_Command + "\" (wait, frames, tap, drag, key, screenshot, state, quit)");
     }
     return c;
 }

@@ -6,6 +6,7 @@
 //   tap NAME                  tap the shown interface element of that name (the rest of the line)
 //   drag X1 Y1 X2 Y2 SECONDS  press, move, release, in window pixels (origin top-left, y down)
 //   screenshot PATH           save the current frame as a PNG file (window runs)
+//   key NAME                  press and release a function key (F1..F12), as the keyboard would
 //   state                     print the game's state as one JSON line
 //   quit                      stop here
 // Blank lines and lines whose first character (after blanks) is # are comments. The file is
@@ -27,12 +28,12 @@ public:
 };
 
 struct ScenarioCommand {
-    enum class eKind { Wait, Frames, Tap, Drag, Screenshot, State, Quit };
+    enum class eKind { Wait, Frames, Tap, Drag, Screenshot, State, Quit, Key };
     eKind Kind = eKind::Quit;
     int Line = 0;
     float Seconds = 0;    // Wait, Drag
     int Frames = 0;       // Frames
-    std::string Text;     // Tap: the element's name; Screenshot: the path
+    std::string Text;     // Tap: the element's name; Screenshot: the path; Key: the key's name
     engine::Vec2 From{0}, To{0};  // Drag
 };
 
