@@ -26,6 +26,7 @@
 #include "framework/ConfigurationLoader.h"
 #include "framework/GameManager.h"
 #include "framework/LevelContentValidator.h"
+#include "framework/PoolContentValidator.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
 #include "services/MAXMediation.h"
@@ -120,6 +121,8 @@ void DuelGame::LoadContent() {
         engine::TemplateLibrary::LoadFolder("templates");
         // Arenas and fighters name the children their components bind: a missing one stops here.
         LevelContentValidator::Validate();
+        // A pool that is named but not defined would silently hand out nothing.
+        PoolContentValidator::Validate(m_Options.SceneTemplate);
     } catch (const engine::AssetError& e) {
         throw StartupError(e.what());
     }

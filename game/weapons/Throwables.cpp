@@ -222,6 +222,13 @@ engine::SceneObject* Throwables::SpawnFacing(ePoolType i_Pool, const Vec3& i_Poi
     return o;
 }
 
+engine::SceneObject* Throwables::SpawnBlood(ePoolType i_Pool, const Vec3& i_Point, const Vec3& i_Direction,
+                                            engine::SceneObject* i_Parent, const DismemberedBodyPart* i_Bleeding) {
+    engine::SceneObject* o = SpawnFacing(i_Pool, i_Point, i_Direction, i_Parent);
+    if (i_Bleeding && i_Bleeding->Manager()) i_Bleeding->Manager()->TintBlood(o);
+    return o;
+}
+
 bool Throwables::ExplodeArea() {
     const ThrowableProperties& stats = m_WeaponParameter();
     const int found = engine::Physics::OverlapSphereNonAlloc(GetTransform().Position(), stats.ExplosionRadius,

@@ -105,6 +105,9 @@ protected:
     // An effect or stuck object from i_Pool at i_Point, facing i_Direction, under i_Parent.
     static engine::SceneObject* SpawnFacing(ePoolType i_Pool, const engine::Vec3& i_Point, const engine::Vec3& i_Direction,
                                             engine::SceneObject* i_Parent);
+    // A blood effect spawned as SpawnFacing does, in the blood colour of i_Bleeding's fighter.
+    static engine::SceneObject* SpawnBlood(ePoolType i_Pool, const engine::Vec3& i_Point, const engine::Vec3& i_Direction,
+                                           engine::SceneObject* i_Parent, const DismemberedBodyPart* i_Bleeding);
 
     eWeaponType m_WeaponType = eWeaponType::Knife;
     ePoolType m_ReturnPoolType = ePoolType::KnifeThrowable;
