@@ -84,8 +84,10 @@ void DismemberedBodyPart::DismemberPart(const engine::Vec3& i_Direction) {
             if (p != this && p->m_Part == dependent && p->GetSceneObject().ActiveSelf()) p->DismemberPart(i_Direction);
     if (m_BrokenPart) m_BrokenPart->Push(InPlane(i_Direction) * 5.0f, &m_Manager->GetTransform());
     if (auto* pools = CorvaneSDKSlim::PoolManager::Instance())
-        if (engine::SceneObject* blood = pools->Dequeue(ePoolType::BloodSplat, GetTransform().Position()))
+        if (engine::SceneObject* blood = pools->Dequeue(ePoolType::BloodSplat, GetTransform().Position())) {
             blood->GetTransform().SetRotation(engine::math::LookRotation(InPlane(i_Direction)));
+            m_Manager->TintBlood(blood);
+        }
     VostraTimeManager::SlowWithDuration();
     if (engine::SceneObject* piece = m_Manager->GetRelatedBody(m_Part)) piece->GetTransform().SetLocalScale(m_Manager->goneScale);
     if (m_Part == eBodyPart::LUpperArm || m_Part == eBodyPart::RUpperArm) {

@@ -37,6 +37,9 @@ bool AllowDismemberment() {
     return config && config->GamePlay.AllowDismemberment;
 }
 
+// The second start colour of blood: the same hue, darker, so drops read as thick cartoon blood.
+constexpr float kBloodShade = 0.62f;
+
 // Blood colours are kept in 0-255 (the alpha is stored as 255); particles want 0-1.
 engine::Color ParticleColor(const engine::Color& c) {
     const float rgbScale = std::max({c.r, c.g, c.b}) > 1 ? 1.0f / 255.0f : 1.0f;
@@ -158,11 +161,21 @@ void DismembermentManager::UnPinBody() {
 void DismembermentManager::SpillBlood(const engine::Vec3& i_Point) {
     auto* pools = CorvaneSDKSlim::PoolManager::Instance();
     engine::SceneObject* blood = pools ? pools->Dequeue(ePoolType::BloodPop, i_Point) : nullptr;
-    auto* particles = blood ? blood->GetComponentInChildren<engine::ParticleSystem>() : nullptr;
-    if (!particles) return;
-    particles->Main().startColor = ParticleColor(m_BloodColor);
-    particles->Main().startColor2 = particles->Main().startColor;
-    particles->Play();
+    if (!blood) return;
+    TintBlood(blood);
+    if (auto* particles = blood->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
+}
+
+void DismembermentManager::TintBlood(engine::SceneObject* i_Effect) const {
+    if (!i_Effect) return;
+    const engine::Color bright = ParticleColor(m_BloodColor);
+    const engine::Color dark{bright.r * kBloodShade, bright.g * kBloodShade, bright.b * kBloodShade, bright.a};
+    std::vector<engine::ParticleSystem*> systems;
+    i_Effect->GetComponentsInChildren(systems, true);
+    for (engine::ParticleSystem* p : systems) {
+        p->Main().startColor = bright;
+        p->Main().startColor2 = dark;
+    }
 }
 
 engine::SceneObject* DismembermentManager::GetRelatedBody(eBodyPart i_Part) const {

@@ -59,6 +59,9 @@ public:
     // The fighter falls limp.
     void UnPinBody();
     void SpillBlood(const engine::Vec3& i_Point);
+    // Gives every particle system of a blood effect this fighter's blood colour (a darker shade
+    // as the second start colour); a null effect is ignored.
+    void TintBlood(engine::SceneObject* i_Effect) const;
     // The visible piece of a part; null when the part has none.
     engine::SceneObject* GetRelatedBody(eBodyPart i_Part) const;
     // Stores the colour with alpha 255 (blood colours keep 0-255 values).

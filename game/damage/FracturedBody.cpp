@@ -1,6 +1,7 @@
 #include "damage/FracturedBody.h"
 
 #include "aiming/VostraTimeManager.h"
+#include "damage/DismembermentManager.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsEnums.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,8 +27,10 @@ void FracturedBody::Awake() {
 void FracturedBody::Explode(engine::Transform* i_Parent) {
     VostraTimeManager::SlowWithDuration();
     if (auto* pools = CorvaneSDKSlim::PoolManager::Instance()) {
-        if (engine::SceneObject* blood = pools->Dequeue(ePoolType::BloodExplosion, m_Center->Position()))
+        if (engine::SceneObject* blood = pools->Dequeue(ePoolType::BloodExplosion, m_Center->Position())) {
+            if (auto* fighter = GetComponentInParent<DismembermentManager>()) fighter->TintBlood(blood);
             if (auto* particles = blood->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
+        }
     }
     for (engine::Rigidbody* b : m_Bodies) {
         b->SetIsKinematic(false);

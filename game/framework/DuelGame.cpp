@@ -31,6 +31,7 @@
 #include "framework/LevelContentValidator.h"
 #include "framework/QAReportManager.h"
 #include "framework/ShortcutsManager.h"
+#include "framework/PoolContentValidator.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
 #include "services/MAXMediation.h"
@@ -155,6 +156,8 @@ void DuelGame::LoadContent() {
         engine::TemplateLibrary::LoadFolder("templates");
         // Arenas and fighters name the children their components bind: a missing one stops here.
         LevelContentValidator::Validate();
+        // A pool that is named but not defined would silently hand out nothing.
+        PoolContentValidator::Validate(m_Options.SceneTemplate);
     } catch (const engine::AssetError& e) {
         throw StartupError(e.what());
     }

@@ -19,6 +19,9 @@ void GameplayController::OnDisable() {
 }
 
 void GameplayController::OnLevelLoaded() {
+    // A request still pending from the last duel would open the weapon bar over the welcome
+    // screen and hand someone an extra throw in the next one.
+    CancelInvoke("SetNextTurn");
     CancelInvoke("ThrowOverdue");
     m_CurrentState = eGameplayState::Waiting;
     m_PreviousState = eGameplayState::Waiting;

@@ -56,7 +56,7 @@ void CutterThrowable::OnCollisionEnter(const engine::Collision& i_Collision) {
                 BloodSpill(point, contact.normal, piece);
                 StickObject(point, -p, piece);
             }
-            SpawnFacing(ePoolType::BloodSplat, point, contact.normal, nullptr);
+            SpawnBlood(ePoolType::BloodSplat, point, contact.normal, nullptr, m_DummyPart);
             ChangeCharacterFace();
         }
         SuccessfulHitHaptic();
@@ -91,5 +91,5 @@ void CutterThrowable::StickObject(const Vec3&, const Vec3& i_Direction, engine::
 }
 
 void CutterThrowable::BloodSpill(const Vec3& i_Point, const Vec3& i_Normal, engine::SceneObject* i_Parent) {
-    SpawnFacing(ePoolType::BloodDrip, i_Point, i_Normal, i_Parent);
+    SpawnBlood(ePoolType::BloodDrip, i_Point, i_Normal, i_Parent, m_DummyPart);
 }

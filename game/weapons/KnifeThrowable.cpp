@@ -63,5 +63,5 @@ void KnifeThrowable::StickKnife(const Vec3& i_Point, const Vec3& i_Direction, en
 }
 
 void KnifeThrowable::SpawnBloodDrip(const Vec3& i_Point, const Vec3& i_Normal, engine::SceneObject* i_Parent) {
-    SpawnFacing(ePoolType::BloodDrip, i_Point, i_Normal, i_Parent);
+    SpawnBlood(ePoolType::BloodDrip, i_Point, i_Normal, i_Parent, m_DummyPart);
 }

@@ -39,6 +39,7 @@ void RPG::AddTorque(const Vec3&) {}
 void RPG::ReleaseParent() { GetTransform().SetParent(nullptr, true); }
 
 void RPG::FixedUpdate() {
+    Throwables::FixedUpdate();
     if (!m_Thrown || m_IsTriggered) return;
     LookAlongVelocity();
 }

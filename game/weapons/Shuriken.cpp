@@ -34,6 +34,7 @@ void Shuriken::Action(const engine::Collision& i_Collision) {
 void Shuriken::CauseDirectDamage(const engine::Collision& i_Collision) {
     DismemberedBodyPart* part = DirectDamage(i_Collision);
     if (!part) return;
+    m_DummyPart = part;
     const engine::ContactPoint& contact = i_Collision.contacts.front();
     StickShuriken(contact.point, -contact.normal, RelatedBody(part));
     SpawnBloodDrip(contact.point, contact.normal, i_Collision.sceneObject);
@@ -49,5 +50,5 @@ void Shuriken::StickShuriken(const Vec3& i_Point, const Vec3& i_Direction, engin
 }
 
 void Shuriken::SpawnBloodDrip(const Vec3& i_Point, const Vec3& i_Normal, engine::SceneObject* i_Parent) {
-    SpawnFacing(ePoolType::BloodDrip, i_Point, i_Normal, i_Parent);
+    SpawnBlood(ePoolType::BloodDrip, i_Point, i_Normal, i_Parent, m_DummyPart);
 }

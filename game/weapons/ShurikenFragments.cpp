@@ -1,5 +1,7 @@
 #include "weapons/ShurikenFragments.h"
 
+#include "damage/DismemberedBodyPart.h"
+#include "damage/DismembermentManager.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,7 +20,8 @@ void ShurikenFragments::OnCollisionEnter(const engine::Collision& i_Collision) {
             if (glm::dot(contact.normal, contact.normal) > 1e-12f)
                 PushWholeBody(part, glm::normalize(-contact.normal) * kPush, Damage);
             SpawnFacing(ePoolType::ShurikenStickable, contact.point, -contact.normal, RelatedBody(part));
-            SpawnFacing(ePoolType::BloodDrip, contact.point, contact.normal, &struck);
+            engine::SceneObject* drip = SpawnFacing(ePoolType::BloodDrip, contact.point, contact.normal, &struck);
+            if (part->Manager()) part->Manager()->TintBlood(drip);
         }
         m_IsTriggered = true;
         BombHitHaptic();

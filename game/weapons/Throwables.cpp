@@ -65,6 +65,7 @@ void Throwables::Reset(Character* i_Thrower) {
     m_ThrowTime = 0;
     m_Thrown = false;
     m_IsTriggered = false;
+    IgnoreThrower(false);
     EnableCollider(false);
     m_Character = i_Thrower;
     SetIsKinematic(true);
@@ -86,10 +87,62 @@ void Throwables::Throw() {
     EnableCollider(true);
     ReleaseParent();
     SetIsKinematic(false);
+    IgnoreThrower(true);
     m_Thrown = true;
     CorvaneSDKSlim::SoundManager::PlayIfPresent(CorvaneSDKSlim::SoundManager::eGameSound::Throw);
     // Unscaled, so the weapon reaches the duel plane on time even in slow motion.
     Invoke("ResetX", kResetXDelay, [this] { ResetX(); }, true);
+}
+
+void Throwables::FixedUpdate() {
+    if (m_IgnoringThrower && !OverlapsThrower() && MovingAwayFromThrower()) IgnoreThrower(false);
+}
+
+void Throwables::IgnoreThrower(bool i_Ignore) {
+    if (i_Ignore == m_IgnoringThrower) return;
+    if (i_Ignore) {
+        if (!m_Character) return;
+        m_OwnColliders.clear();
+        m_ThrowerColliders.clear();
+        GetSceneObject().GetComponentsInChildren(m_OwnColliders, false);
+        m_Character->GetSceneObject().GetComponentsInChildren(m_ThrowerColliders, false);
+        std::erase_if(m_ThrowerColliders, [](const engine::Collider* c) { return c->IsTrigger(); });
+    }
+    for (engine::Collider* own : m_OwnColliders)
+        for (engine::Collider* part : m_ThrowerColliders) engine::Physics::IgnoreCollision(*own, *part, i_Ignore);
+    m_IgnoringThrower = i_Ignore;
+    if (!i_Ignore) {
+        m_OwnColliders.clear();
+        m_ThrowerColliders.clear();
+    }
+}
+
+bool Throwables::MovingAwayFromThrower() const {
+    // A weapon released behind or above the body and thrown across it, or one dropped beside it,
+    // is clear of the body at first; it has left its thrower only once it moves away from the
+    // fighter (from its feet) in the plane of the duel.
+    if (!m_Body || !m_Character || !m_Character->CharacterCenter()) return true;
+    const Vec3 away = GetTransform().Position() - m_Character->CharacterCenter()->Position();
+    const Vec3 v = m_Body->Velocity();
+    return away.y * v.y + away.z * v.z > 0;
+}
+
+bool Throwables::OverlapsThrower() const {
+    // Compared in the plane of the duel only: the weapon is put back on X = 0 shortly after the
+    // release, so a weapon beside the body (in X) is not yet clear of it. The weapon spins, so it
+    // counts as the ball its box turns in; the parts count as their boxes. Both are generous, so
+    // the weapon is surely clear when they part.
+    for (const engine::Collider* own : m_OwnColliders) {
+        if (!own->IsActiveAndEnabled()) continue;
+        const Vec3 a = own->WorldCenter();
+        const float spin = glm::length(own->WorldHalfExtents()) + kThrowerClearance;
+        for (const engine::Collider* part : m_ThrowerColliders) {
+            if (!part->IsActiveAndEnabled()) continue;
+            const Vec3 d = glm::abs(part->WorldCenter() - a), reach = part->WorldHalfExtents() + Vec3(spin);
+            if (d.y <= reach.y && d.z <= reach.z) return true;
+        }
+    }
+    return false;
 }
 
 void Throwables::ResetX() {
@@ -219,6 +272,13 @@ engine::SceneObject* Throwables::SpawnFacing(ePoolType i_Pool, const Vec3& i_Poi
     if (!o) return nullptr;
     if (glm::dot(i_Direction, i_Direction) > 1e-12f) o->GetTransform().SetRotation(engine::math::LookRotation(i_Direction));
     if (i_Parent) o->SetParent(i_Parent, true);
+    return o;
+}
+
+engine::SceneObject* Throwables::SpawnBlood(ePoolType i_Pool, const Vec3& i_Point, const Vec3& i_Direction,
+                                            engine::SceneObject* i_Parent, const DismemberedBodyPart* i_Bleeding) {
+    engine::SceneObject* o = SpawnFacing(i_Pool, i_Point, i_Direction, i_Parent);
+    if (i_Bleeding && i_Bleeding->Manager()) i_Bleeding->Manager()->TintBlood(o);
     return o;
 }
 

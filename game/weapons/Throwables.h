@@ -84,8 +84,15 @@ public:
     const ThrowableProperties& m_WeaponParameter() const;
     const WeaponParameter& m_Parameter() const;
 
+    // Whether the weapon still passes through its thrower's body (contacts with it are off).
+    bool IsIgnoringThrower() const { return m_IgnoringThrower; }
+    // Margin by which the weapon must be clear of every part of its thrower before the two can
+    // meet again.
+    static constexpr float kThrowerClearance = 0.05f;
+
     void Reflect(engine::Reflector& r) override;
     void Awake() override;
+    void FixedUpdate() override;
 
 protected:
     // The contact gate every family passes first.
@@ -105,6 +112,9 @@ protected:
     // An effect or stuck object from i_Pool at i_Point, facing i_Direction, under i_Parent.
     static engine::SceneObject* SpawnFacing(ePoolType i_Pool, const engine::Vec3& i_Point, const engine::Vec3& i_Direction,
                                             engine::SceneObject* i_Parent);
+    // A blood effect spawned as SpawnFacing does, in the blood colour of i_Bleeding's fighter.
+    static engine::SceneObject* SpawnBlood(ePoolType i_Pool, const engine::Vec3& i_Point, const engine::Vec3& i_Direction,
+                                           engine::SceneObject* i_Parent, const DismemberedBodyPart* i_Bleeding);
 
     eWeaponType m_WeaponType = eWeaponType::Knife;
     ePoolType m_ReturnPoolType = ePoolType::KnifeThrowable;
@@ -122,6 +132,16 @@ protected:
     std::vector<DismembermentManager*> m_StruckCharacters;
     std::array<engine::Collider*, 8> m_BlastColliders{};
     std::array<engine::RaycastHit, 2> m_Hits{};
+    // The weapon leaves the hand inside, against or behind its thrower's body (the hand swings
+    // back past the head and arm, and a weak throw drops through the body): until it is clear of
+    // every part and moving away from the body it passes through them, so the flight follows the
+    // aiming line and no throw strikes its own thrower in its first moments.
+    void IgnoreThrower(bool i_Ignore);
+    bool OverlapsThrower() const;
+    bool MovingAwayFromThrower() const;
+    bool m_IgnoringThrower = false;
+    std::vector<engine::Collider*> m_OwnColliders;
+    std::vector<engine::Collider*> m_ThrowerColliders;
     // Name of the child whose transform starts the aiming preview (template data).
     std::string m_ThrowableCenterName = "Center";
 };

@@ -102,11 +102,12 @@ void TinyGrenade::BombHitHaptic() {
         h->Haptic(CorvaneSDKSlim::GameConfig::Instance()->GamePlay.BombHit, false, true);
 }
 
-void TinyGrenade::SpawnFacing(ePoolType i_Pool, const Vec3& i_Point, const Vec3& i_Direction,
-                              engine::SceneObject* i_Parent) {
-    if (CorvaneSDKSlim::PoolManager::IsInstanceNull()) return;
+engine::SceneObject* TinyGrenade::SpawnFacing(ePoolType i_Pool, const Vec3& i_Point, const Vec3& i_Direction,
+                                              engine::SceneObject* i_Parent) {
+    if (CorvaneSDKSlim::PoolManager::IsInstanceNull()) return nullptr;
     engine::SceneObject* o = CorvaneSDKSlim::PoolManager::Instance()->Dequeue(i_Pool, i_Point);
-    if (!o) return;
+    if (!o) return nullptr;
     if (glm::dot(i_Direction, i_Direction) > 1e-12f) o->GetTransform().SetRotation(engine::math::LookRotation(i_Direction));
     if (i_Parent) o->SetParent(i_Parent, true);
+    return o;
 }

@@ -42,8 +42,8 @@ protected:
     static DismemberedBodyPart* GetBodyPart(engine::SceneObject* i_Object);
     static void PushWholeBody(DismemberedBodyPart* i_Part, const engine::Vec3& i_Velocity, float i_Damage);
     static engine::SceneObject* RelatedBody(DismemberedBodyPart* i_Part);
-    static void SpawnFacing(ePoolType i_Pool, const engine::Vec3& i_Point, const engine::Vec3& i_Direction,
-                            engine::SceneObject* i_Parent);
+    static engine::SceneObject* SpawnFacing(ePoolType i_Pool, const engine::Vec3& i_Point, const engine::Vec3& i_Direction,
+                                            engine::SceneObject* i_Parent);
     static void CamShake();
     static void BombHitHaptic();
 

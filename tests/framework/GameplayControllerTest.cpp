@@ -118,6 +118,27 @@ TEST_F(GameplayControllerFixture, EachPendingRequestChangesTheTurn) {
     EXPECT_EQ(turns->CurrentGameState(), S::SelectingWeapon);
 }
 
+TEST_F(GameplayControllerFixture, RequestsPendingWhenTheLevelResetsDoNotReachTheNextLevel) {
+    for (int pending : {1, 2}) {
+        SCOPED_TRACE(pending);
+        turns->SetGameState(S::PlayerTurn);
+        turns->SetGameState(S::Waiting);
+        for (int i = 0; i < pending; ++i) turns->SetNextTurnDelay();
+        app->StepSeconds(0.1f);
+        turns->calls.clear();
+        CorvaneSDKSlim::GameManager::OnLevelLoaded.InvokeSafe();  // the reset loads the next level
+        app->StepSeconds(1.0f);
+        EXPECT_EQ(turns->CurrentGameState(), S::Waiting);
+        EXPECT_TRUE(turns->calls.empty());
+        // The next level's own first request still opens the bar, once.
+        turns->SetNextTurnDelay();
+        app->StepSeconds(0.5f);
+        EXPECT_EQ(turns->CurrentGameState(), S::SelectingWeapon);
+        EXPECT_EQ(turns->calls, (std::vector<std::string>{"WeaponBar"}));
+        CorvaneSDKSlim::GameManager::OnLevelLoaded.InvokeSafe();
+    }
+}
+
 TEST_F(GameplayControllerFixture, AThrowThatNeverFinishesLosesTheTurnAtTheTimeLimit) {
     turns->SetGameState(S::PlayerTurn);
     turns->SetGameState(S::Waiting);
