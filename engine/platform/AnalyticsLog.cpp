@@ -102,8 +102,13 @@ void AnalyticsLog::Flush() {
 }
 
 std::vector<std::string> AnalyticsLog::Lines() const {
+    // Every line appended so far, those the worker has not reached yet included (after the ones it
+    // has: the queue keeps their order).
+    if (m_Sink != eSink::Memory) return {};
     std::lock_guard l(m_Lock);
-    return m_Memory;
+    std::vector<std::string> lines = m_Memory;
+    lines.insert(lines.end(), m_Pending.begin(), m_Pending.end());
+    return lines;
 }
 
 uint64_t AnalyticsLog::LostLines() const {
