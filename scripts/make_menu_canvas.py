@@ -118,5 +118,5 @@ menu = {
     {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
     {"type": "DynamicCanvasScaler"},
     {"type": "MenuScreensRefs"}],
-  "children": [welcome, settings, gdpr]}
+  "children": [welcome, {"template": "ResultScreens"}, settings, gdpr]}
 open("assets/templates/ui/MenuCanvas.json", "w").write(json.dumps(menu, indent=1) + "\n")

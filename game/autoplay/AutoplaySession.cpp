@@ -144,10 +144,11 @@ AutoplaySession::eOutcome AutoplaySession::Run(const std::function<void(const Du
     engine::Application& app = m_Game->App();
     while (true) {
         app.StepFrame(engine::Application::kDefaultFrameTime);
+        // A duel is reported once its result screen has closed: its line carries the balance after it.
         const auto& results = m_Observer->Results();
-        for (; reported < results.size(); ++reported)
+        for (; reported < m_Observer->SettledCount(); ++reported)
             if (i_OnDuel) i_OnDuel(results[reported]);
-        const bool allPlayed = static_cast<int>(results.size()) >= m_Options.Levels;
+        const bool allPlayed = static_cast<int>(m_Observer->SettledCount()) >= m_Options.Levels;
         if (m_Bot && allPlayed) break;
         if (m_Replayer) {
             if (m_Replayer->Diverged()) break;

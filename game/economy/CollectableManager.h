@@ -1,0 +1,40 @@
+#pragma once
+// Knows the default counter of every collectable type and keeps the reward ledger: flying rewards
+// stay durable until they land, and start-up settles what a previous run left pending.
+#include <map>
+#include <string>
+
+#include "economy/RewardLedger.h"
+#include "economy/eCollectableType.h"
+#include "framework/Singleton.h"
+
+class CollectableUpdater;
+
+class CollectableManager : public CorvaneSDKSlim::Singleton<CollectableManager> {
+    ENGINE_COMPONENT(CollectableManager)
+public:
+    // Search the counters below the object of this name instead of the HUD.
+    bool m_IsOverrideCollectableParent = false;
+    std::string m_DefaultCollectableParent;
+
+    void Reflect(engine::Reflector& r) override;
+
+    // The first counter of the type found below the parent (inactive ones included); null when none.
+    CollectableUpdater* DefaultCollectableTarget(eCollectableType i_Type);
+    // Rebuilds the default-counter table.
+    void SetRefs();
+    RewardLedger& Ledger() { return m_Ledger; }
+
+protected:
+    void OnAwakeEvent() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnCollectableAmountChanged(eCollectableType i_Type, int i_EarnAmount, int i_ResultAmount);
+    void OnCoinsAmountChanged(int i_CoinsAmount);
+
+    std::map<eCollectableType, CollectableUpdater*> m_DefaultCollectableTargetDictionary;
+    bool m_RefsSet = false;
+    RewardLedger m_Ledger;
+};
