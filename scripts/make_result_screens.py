@@ -70,15 +70,14 @@ def claim_group(y, claim_anim):
                                "LoopType": "Yoyo", "UpdateType": "Normal"}], rotation=[0, 0, -60])])
     claim_sender = {"type": "CollectableSender", "m_CollectableType": "Coin", "m_AnimType": claim_anim, "m_IsUseTextFormat": True}
     legacy_sender = {"type": "CoinSender", "m_CoinSenderType": "LevelComplete_Claim"}
-    button = rv_button("Claim Button", at(0.5, 1.0, 620, 150, pivot=(0.5, 0.0)), "", extra=[claim_sender, legacy_sender],
+    button = rv_button("Claim Button", at(0.5, 1.0, 620, 150, pivot=(0.5, 1.0)), "", extra=[claim_sender, legacy_sender],
                        children=[node("Coin Group Reward", [rect((0, 0), (1, 1), (40, 0), (-120, 0))],
                                       coin_label("Coin Text", "Coin Icon", "{0}", 70, 460))])
-    button["components"][0]["anchoredPosition"] = [0, 30]
-    return node("Claim RV Button", [at(0.5, y, 760, 380), {"type": "Button_ClaimMoney_RV_1",
+    return node("Claim RV Button", [at(0.5, y, 760, 400), {"type": "Button_ClaimMoney_RV_1",
                                                            "m_MultiplierAngles": ANGLES, "m_MultiplierValues": VALUES}],
                 [dict(bar, components=[rect((0.5, 0), (0.5, 0), (0, 0), (760, 200), (0.5, 0))] + bar["components"][1:]), button])
 def no_thanks(amount_anim):
-    return fade_button("No Thanks Button", 0.82, "{0}$ is enough",
+    return fade_button("No Thanks Button", 0.8, "{0}$ is enough",
                        sender={"type": "CollectableSender", "m_CollectableType": "Coin", "m_AnimType": amount_anim})
 
 def reward_screen():
@@ -103,7 +102,7 @@ def reward_screen():
         label("Title Complete", at(0.5, 0.19, 900, 90), "COMPLETED!", 72, GOLD),
         label("Title New Skin", at(0.5, 0.25, 900, 80), "NEW ITEM UNLOCKED!", 56, GREEN),
         progress, complete, cash,
-        claim_group(0.64, "Level_Complete_Claim"),
+        claim_group(0.58, "Level_Complete_Claim"),
         no_thanks("Level_Complete_No_Thanks"),
         rv_button("Get Skin Button", at(0.5, 0.66, 620, 150), "GET IT", active=False, keep=True),
         fade_button("Lose Skin Button", 0.8, "Lose it", active=False, keep=True)], {"m_FillDuration": 1.0})
@@ -113,7 +112,7 @@ def completed_screen():
         label("Level ID", at(0.5, 0.14, 900, 120), "LEVEL 1", 96, WHITE),
         label("Title", at(0.5, 0.22, 900, 90), "COMPLETED!", 72, GOLD),
         node("Cash Icon", [at(0.5, 0.38, 260, 260), image("Icon/Coin")]),
-        claim_group(0.64, "Level_Complete_Claim"),
+        claim_group(0.58, "Level_Complete_Claim"),
         no_thanks("Level_Complete_No_Thanks")])
 
 def revive_screen():

@@ -105,7 +105,7 @@ void RewardLedger::RecoverAccount(const Account& i_Account) {
         engine::PlayerPrefs::DeleteKey(RewardLedgerRecordKey(key));
         return;
     }
-    const int settled = (p.Landing > 0 ? p.Balance + p.Landing : Balance(i_Account)) + std::max(0, p.Remaining);
+    const int settled = (p.Landing > 0 ? p.Balance : Balance(i_Account)) + std::max(0, p.Remaining);
     engine::PlayerPrefs::DeleteKey(RewardLedgerRecordKey(key));
     SetBalance(i_Account, settled);
 }

@@ -4,9 +4,10 @@
 // first notes the share it is about to credit, then writes the balance, then takes the share off
 // the pending amount. Start-up settles whatever a previous run left pending.
 //
-// Record under "PendingReward_" + balance key, as "R B V": R coins not yet credited, B the balance
-// last seen, V the share of a landing in progress on top of B (0 when none). After a crash:
-//   V > 0: the landing may or may not have reached the balance; B + V + R is the answer.
+// Record under "PendingReward_" + balance key, as "R B V": R coins not yet credited (a landing's
+// share included until it is in), B the balance last seen, V the share of a landing in progress
+// on top of B (0 when none). After a crash:
+//   V > 0: the landing may or may not have reached the balance; B + R is the answer.
 //   V = 0: every write but the last sync is in; the stored balance + R is the answer.
 // Other writes of the balance (purchases) keep B current through the storage events.
 #include <string>
