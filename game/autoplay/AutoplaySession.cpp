@@ -22,8 +22,9 @@
 #include "services/StorageManager.h"
 
 namespace {
-// Frames a replay keeps running past its last recorded frame, so a late turn end is still seen.
-constexpr uint64_t kReplayTailFrames = 120;
+// Frames a replay keeps running past its last recorded frame, so a late turn end and the last
+// result screen's coins (they land after the recorded tap) are still seen.
+constexpr uint64_t kReplayTailFrames = 900;
 }  // namespace
 
 AutoplaySession::AutoplaySession(const AutoplayOptions& i_Options) : m_Options(i_Options) {
