@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <map>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/GameConfig.h"
@@ -12,10 +13,12 @@ namespace {
 constexpr std::string_view k_RewardLedgerPrefix = "PendingReward_";
 constexpr const char* k_RewardLedgerLegacyKey = "CoinsAmount";
 
-std::string RewardLedgerRecordKey(std::string_view i_BalanceKey) {
-    std::string key(k_RewardLedgerPrefix);
-    key += i_BalanceKey;
-    return key;
+// The record's key, built once per balance key: landings run while coins fly and allocate nothing.
+const std::string& RewardLedgerRecordKey(std::string_view i_BalanceKey) {
+    static std::map<std::string, std::string, std::less<>> s_Keys;
+    auto it = s_Keys.find(i_BalanceKey);
+    if (it == s_Keys.end()) it = s_Keys.emplace(std::string(i_BalanceKey), std::string(k_RewardLedgerPrefix) + std::string(i_BalanceKey)).first;
+    return it->second;
 }
 }  // namespace
 
@@ -39,7 +42,7 @@ void RewardLedger::SetBalance(const Account& i_Account, int i_Value) {
 }
 
 bool RewardLedger::Read(std::string_view i_BalanceKey, Pending& o_Pending) {
-    const std::string key = RewardLedgerRecordKey(i_BalanceKey);
+    const std::string& key = RewardLedgerRecordKey(i_BalanceKey);
     if (!engine::PlayerPrefs::HasKey(key)) return false;
     const std::string text = engine::PlayerPrefs::GetString(key);
     Pending p;
@@ -49,7 +52,7 @@ bool RewardLedger::Read(std::string_view i_BalanceKey, Pending& o_Pending) {
 }
 
 void RewardLedger::Write(std::string_view i_BalanceKey, const Pending& i_Pending) {
-    const std::string key = RewardLedgerRecordKey(i_BalanceKey);
+    const std::string& key = RewardLedgerRecordKey(i_BalanceKey);
     if (i_Pending.Remaining <= 0 && i_Pending.Landing == 0) {
         engine::PlayerPrefs::DeleteKey(key);
         return;

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "economy/CoinSender.h"
 #include "economy/CollectableManager.h"
 #include "economy/CollectableText.h"
 #include "economy/CollectableUpdater.h"
@@ -16,7 +17,11 @@
 #include "screens/Button_ClaimMoney_RV_1.h"
 #include "screens/Screen_LevelCompletedReward.h"
 #include "screens/Screen_LevelFailedwithRevive.h"
+#include "framework/GameConfig.h"
+#include "framework/GameManager.h"
 #include "services/StorageManager.h"
+#include "ui/ExtendedButton_RV.h"
+#include "ui/MenuManager.h"
 
 using namespace CorvaneSDKSlim;
 
@@ -165,6 +170,31 @@ TEST_F(RewardLedgerTest, TheCounterFollowsTheBalanceAndBurstsOnlyOnGains) {
     EXPECT_EQ(counter->LastBurstIcons(), 0);  // spending plays no burst on a gains-only counter
     Storage().SetCollectable(eCollectableType::Coin, 12345);
     EXPECT_EQ(counter->ValueText()->GetText(), "12345");  // no text format: plain
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardLedgerTest, TheOlderCoinSenderFliesToTheHudTargetAndCreditsTheOlderKey) {
+    CorvaneSDKSlim::GameConfig::Instance()->HUD.IsUseCollectables = false;
+    m_Game.Frames(5);
+    GameManager::Instance()->SimulateLevelCompleted();
+    m_Game.Seconds(0.5f);
+    auto* screen = MenuManager::Instance()->GetMenuScreen<Screen_LevelCompletedReward>();
+    auto* sender = screen->ClaimGroup()->ClaimButton()->GetSceneObject().GetComponent<CoinSender>();
+    ASSERT_NE(sender, nullptr);
+    sender->SetCoins(100);
+    EXPECT_EQ(sender->Label()->GetText(), "100");
+    int calls = 0;
+    ASSERT_TRUE(sender->SendCoins([&] { ++calls; }));
+    EXPECT_EQ(sender->FlyingIcons(), 1);  // launched one after another
+    ASSERT_TRUE(m_Game.Until([&] { return calls > 0; }, 5));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CoinsAmount", 0), 100);
+    EXPECT_EQ(Storage().CoinsAmount(), 100);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Coin"));
+    CorvaneSDKSlim::GameConfig::Instance()->HUD.IsUseCollectables = true;
 }
 
 }  // namespace
