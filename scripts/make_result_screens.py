@@ -1,6 +1,7 @@
 # Writes the templates of the game loop after a duel: the four result screens (ResultScreens.json,
 # placed on the menu canvas), the coin counter canvas with the collectable manager
-# (CollectablesCanvas.json) and the two pooled coin icons (CollectableUI.json, CoinUI.json).
+# (CollectablesCanvas.json), the two pooled coin icons (CollectableUI.json, CoinUI.json) and the
+# pooled earn message (CollectableEarnMessage.json).
 # Run from the repository root: python3 scripts/make_result_screens.py
 import json
 
@@ -146,11 +147,18 @@ collectables = {"#": "The coin counter above every screen, and the collectable m
                 "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 20},
                                {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
                                {"type": "CollectableManager", "m_IsOverrideCollectableParent": True, "m_DefaultCollectableParent": "CollectablesCanvas"}],
-                "children": [counter]}
+                "children": [counter, node("Collectable Sender", [at(0, 0, 80, 80), {"type": "UniversalCollectableSender"}])]}
 
 def icon_template(name, component):
     return {"#": "A pooled coin icon. Written by scripts/make_result_screens.py.", "name": name,
             "components": [at(0.5, 0.5, 80, 80), image("Icon/Coin"), {"type": component}]}
+
+earn_message = {"#": "A pooled \"+amount\" message. Written by scripts/make_result_screens.py.", "name": "CollectableEarnMessage",
+                "components": [at(0, 0, 320, 100), {"type": "CollectableEarnMessage"}],
+                "children": [node("Canvas Group", [STRETCH, {"type": "CanvasGroup"}], [
+                    node("Panel", [STRETCH, image("UI/Pill", "#1E2A3ACC", sliced=True)]),
+                    label("Text", rect((0, 0), (1, 1), (-30, 0), (-80, 0)), "+{0}", 56, GOLD),
+                    node("Icon", [rect((1, 0.5), (1, 0.5), (-45, 0), (70, 70)), image("Icon/Coin")])])]}
 
 def write(path, data):
     open(path, "w").write(json.dumps(data, indent=1) + "\n")
@@ -158,3 +166,4 @@ write("assets/templates/ui/ResultScreens.json", result_screens)
 write("assets/templates/ui/CollectablesCanvas.json", collectables)
 write("assets/templates/ui/CollectableUI.json", icon_template("CollectableUI", "CollectableUI"))
 write("assets/templates/ui/CoinUI.json", icon_template("CoinUI", "EarnCoinUI"))
+write("assets/templates/ui/CollectableEarnMessage.json", earn_message)

@@ -5,11 +5,13 @@
 #include <numeric>
 
 #include "economy/CoinSender.h"
+#include "economy/CollectableEarnMessage.h"
 #include "economy/CollectableManager.h"
 #include "economy/CollectableText.h"
 #include "economy/CollectableUpdater.h"
 #include "economy/RewardLedger.h"
 #include "economy/RewardSender.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
@@ -195,6 +197,26 @@ TEST_F(RewardLedgerTest, TheOlderCoinSenderFliesToTheHudTargetAndCreditsTheOlder
     EXPECT_EQ(Storage().CoinsAmount(), 100);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Coin"));
     CorvaneSDKSlim::GameConfig::Instance()->HUD.IsUseCollectables = true;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardLedgerTest, TheUniversalSenderAndTheEarnMessageServeWorldRewards) {
+    m_Game.Frames(3);
+    CollectableManager& manager = *CollectableManager::Instance();
+    EXPECT_TRUE(manager.SendCollectables(eCollectableType::Coin, 40, eCollectableSendAnimType::Default, engine::Vec3(100, 500, 0), true));
+    EXPECT_LT(Storage().GetCollectable(eCollectableType::Coin), 40);  // flying, not yet credited in full
+    ASSERT_TRUE(m_Game.Until([&] { return Storage().GetCollectable(eCollectableType::Coin) == 40; }, 5));
+
+    CollectableEarnMessage* message = manager.ShowEarnMessage(eCollectableType::Coin, 12345, eCollectableEarnMessageAnimType::Default,
+                                                              engine::Vec3(0, 1, 0));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->MessageText()->GetText(), "+12.35k");
+    EXPECT_TRUE(message->IsShowing());
+    m_Game.Seconds(2);
+    EXPECT_FALSE(message->GetSceneObject().ActiveSelf()) << "the message went back to its pool";
 }
 
 }  // namespace
