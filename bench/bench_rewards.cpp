@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "AllocationTrace.h"
+#include <cstdlib>
+#include <filesystem>
 #include "economy/CollectableSender.h"
 #include "engine/app/Application.h"
 #include "framework/DuelGame.h"
@@ -14,15 +17,23 @@
 
 namespace {
 
+// Arg 0: the in-memory preference store of tests (its string writes allocate); 1: the SQLite
+// store the game runs on.
+std::filesystem::path RewardBenchPrefs() { return std::filesystem::temp_directory_path() / "duel-bench-rewards.db"; }
+
 struct RewardGame {
-    CorvaneSDKSlim::DuelGame game{[] {
+    CorvaneSDKSlim::DuelGame game;
+    CollectableSender* sender = nullptr;
+    explicit RewardGame(bool i_Sqlite) : game([i_Sqlite] {
         CorvaneSDKSlim::DuelGameOptions o;
-        o.InMemoryPrefs = true;
+        o.InMemoryPrefs = !i_Sqlite;
+        if (i_Sqlite) {
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(RewardBenchPrefs().string() + suffix);
+            o.PrefsPath = RewardBenchPrefs();
+        }
         o.Seed = 5;
         return o;
-    }()};
-    CollectableSender* sender = nullptr;
-    RewardGame() {
+    }()) {
         game.App().StepFrames(5);
         CorvaneSDKSlim::GameManager::Instance()->SimulateLevelCompleted();
         game.App().StepSeconds(0.5f);
@@ -42,18 +53,26 @@ struct RewardGame {
 };
 
 void BM_RewardFlightFrame(benchmark::State& state) {
-    RewardGame g;
+    RewardGame g(state.range(0) == 1);
     g.Fly();  // warms the pools and the tween slots
     long allocations = 0;
     long frames = 0;
+    // DUEL_TRACE_ALLOCATIONS=1 prints where the flight's allocations come from.
+    const bool trace = std::getenv("DUEL_TRACE_ALLOCATIONS") != nullptr;
     for (auto _ : state) {
         const long before = bench::Allocations();
+        if (trace) bench::AllocationTrace::Arm(true);
         frames += g.Fly();
+        if (trace) {
+            bench::AllocationTrace::Commit();
+            bench::AllocationTrace::Arm(false);
+        }
         allocations += bench::Allocations() - before;
     }
+    if (trace) bench::AllocationTrace::Print(stderr, 8);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(std::max(1L, frames));
     state.counters["frames/flight"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RewardFlightFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RewardFlightFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

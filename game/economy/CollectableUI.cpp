@@ -35,27 +35,34 @@ void CollectableUI::Send(engine::RectTransform& i_Target, eCollectableSendAnimMo
                      : CollectableFlight::Linear(*m_RectTransform, i_Target, i_Data.LinearAnimMode, [this] { Land(); });
 }
 
-void CollectableUI::Receive(const ReceiveBurstAnimData& d) {
+void CollectableUI::Receive(const ReceiveBurstAnimData& d, float i_Delay) {
     m_Owner = nullptr;
     Value = 0;
     engine::Transform& t = GetTransform();
+    if (i_Delay > 0) t.SetLocalScale(engine::Vec3(0));
     const engine::Vec2 to =
         CollectableFlight::BurstVector(d.BurstRadius, d.RadiusThickness, d.IsLimitAngle, d.AngleLimitMin, d.AngleLimitMax, d.BurstOffset);
     engine::Sequence s = engine::Tweens::CreateSequence();
-    if (d.IsScale) s.Insert(0, engine::Tweens::Scale(t, d.FinalScale, d.MoveDuration).SetEase(d.ScaleEase));
+    // Delayed icons wait hidden; a sequence, unlike a routine, costs no allocation per burst.
+    if (i_Delay > 0) {
+        s.AppendInterval(i_Delay);
+        s.AppendCallback([this] { GetTransform().SetLocalScale(engine::Vec3(1)); });
+    }
+    const float at = i_Delay;
+    if (d.IsScale) s.Insert(at, engine::Tweens::Scale(t, d.FinalScale, d.MoveDuration).SetEase(d.ScaleEase));
     if (d.IsFade && m_Image) {
         engine::Image* image = m_Image;
-        s.Insert(0, engine::Tweens::ToAlpha([image] { return image->GetColor(); }, [image](engine::Color c) { image->SetColor(c); },
+        s.Insert(at, engine::Tweens::ToAlpha([image] { return image->GetColor(); }, [image](engine::Color c) { image->SetColor(c); },
                                             d.FinalFadeValue, d.MoveDuration)
                         .SetEase(d.FadeEase)
                         .SetLink(GetSceneObject()));
     }
     if (d.IsRotate) {
         const float z = engine::Random::Range(-d.RotateOffsetMax, d.RotateOffsetMax);
-        s.Insert(0, engine::Tweens::LocalRotate(t, engine::Vec3(0, 0, z), d.MoveDuration, engine::RotateMode::LocalAxisAdd)
+        s.Insert(at, engine::Tweens::LocalRotate(t, engine::Vec3(0, 0, z), d.MoveDuration, engine::RotateMode::LocalAxisAdd)
                         .SetEase(d.RotateEase));
     }
-    s.Insert(0, engine::Tweens::LocalMove(t, engine::Vec3(to.x, to.y, 0), d.MoveDuration).SetRelative().SetEase(d.MoveEase));
+    s.Insert(at, engine::Tweens::LocalMove(t, engine::Vec3(to.x, to.y, 0), d.MoveDuration).SetRelative().SetEase(d.MoveEase));
     s.AppendCallback([this] { ReturnToPool(); });
     s.SetLink(GetSceneObject());
     m_Sequence = s;

@@ -14,8 +14,8 @@ public:
     void Initialize(engine::RectTransform& i_LaunchRect, eCollectableType i_Type);
     // Flies to the target in the record's mode and lands there.
     void Send(engine::RectTransform& i_Target, eCollectableSendAnimMode i_Mode, const SendAnimData& i_Data);
-    // Bursts out from where it stands and fades back into the pool.
-    void Receive(const ReceiveBurstAnimData& i_Data);
+    // Bursts out from where it stands after the delay (hidden until then) and fades back into the pool.
+    void Receive(const ReceiveBurstAnimData& i_Data, float i_Delay = 0);
 
     eCollectableType CollectableType() const { return m_CollectableType; }
 

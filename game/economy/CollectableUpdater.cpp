@@ -54,26 +54,24 @@ void CollectableUpdater::OnCollectableAmountChanged(eCollectableType i_Type, int
     if (i_Type != m_CollectableType) return;
     const ReceiveAnimData* data = AnimData();
     SetCollectableValue(i_ResultAmount, !data || data->IsPunchIconScale);
-    if (m_Receive) StopRoutine(m_Receive);
-    m_Receive = {};
     m_LastBurstIcons = 0;
     const int show = data ? AmountToShow(data->ShowMode, i_EarnAmount) : 0;
     if (show == 0 || !m_MoveTarget || !GetSceneObject().ActiveInHierarchy()) return;
     const ReceiveBurstAnimData* burst = show > 0 ? &data->IncreaseAnimMode : &data->DecreaseAnimMode;
-    m_Receive = StartRoutine(ReceiveBurst(BurstCount(*burst, show), burst));
+    ReceiveBurst(BurstCount(*burst, show), *burst);
 }
 
-engine::Routine CollectableUpdater::ReceiveBurst(int i_Count, const ReceiveBurstAnimData* i_Data) {
+void CollectableUpdater::ReceiveBurst(int i_Count, const ReceiveBurstAnimData& i_Data) {
+    float delay = 0;
     for (int i = 0; i < i_Count; ++i) {
         engine::SceneObject* o = CorvaneSDKSlim::PoolManager::Instance()->Dequeue(ePoolType::CollectableUI);
         CollectableUI* icon = o ? o->GetComponent<CollectableUI>() : nullptr;
         if (icon) {
             o->SetParent(&m_MoveTarget->GetSceneObject(), true);
             icon->Initialize(*m_MoveTarget, m_CollectableType);
-            icon->Receive(*i_Data);
+            icon->Receive(i_Data, delay);
             ++m_LastBurstIcons;
         }
-        const float wait = i_Data->DelayBetween * i_Data->DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(i_Count));
-        if (wait > 0) co_await engine::WaitForSeconds(wait);
+        delay += i_Data.DelayBetween * i_Data.DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(i_Count));
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // A collectable counter: follows the stored balance of its type, and on every change writes the
-// new balance, pops its icon and, as its show mode asks, bursts receive icons out of itself.
+// new balance, pops its icon and, as its show mode asks, bursts receive icons out of itself
+// (one after another; a new change does not stop icons already out).
 #include "economy/CollectableContainer.h"
 #include "economy/ReceiveAnimData.h"
 #include "economy/eCollectableType.h"
-#include "engine/scene/Routine.h"
 
 class CollectableUpdater : public CollectableContainer {
     ENGINE_COMPONENT(CollectableUpdater)
@@ -31,8 +31,7 @@ protected:
 
 private:
     void OnCollectableAmountChanged(eCollectableType i_Type, int i_EarnAmount, int i_ResultAmount);
-    engine::Routine ReceiveBurst(int i_Count, const ReceiveBurstAnimData* i_Data);
+    void ReceiveBurst(int i_Count, const ReceiveBurstAnimData& i_Data);
 
-    engine::RoutineHandle m_Receive;
     int m_LastBurstIcons = 0;
 };
