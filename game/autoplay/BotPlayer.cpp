@@ -182,6 +182,12 @@ bool BotPlayer::TapWhenReady(const char* i_Name, uint64_t i_Frame) {
     return true;
 }
 
+bool BotPlayer::ShopShown() {
+    if (CorvaneSDKSlim::MenuManager::IsInstanceNull()) return false;
+    const auto* shop = CorvaneSDKSlim::MenuManager::Instance()->Find("Screen_Shop");
+    return shop && shop->GetSceneObject().ActiveInHierarchy();
+}
+
 bool BotPlayer::PlayResultScreen(uint64_t i_Frame, uint64_t i_Waited) {
     // A video in the window waits for its close button, as it does for a person.
     if (TapWhenReady("Video Close", i_Frame)) return true;
@@ -242,7 +248,14 @@ void BotPlayer::Tick() {
     Level* level = CurrentLevel();
     switch (game) {
         case eGameState::Idle:
-            if (level && waited >= static_cast<uint64_t>(m_Settings.ThinkFrames)) m_Commands(eDuelCommand::StartGame, {});
+            if (!level || waited < static_cast<uint64_t>(m_Settings.ThinkFrames)) break;
+            // A shop left open over the welcome screen (the tour after level 2) is closed first, as
+            // a person would; one that will not close is left after a while.
+            if (ShopShown() && waited < static_cast<uint64_t>(m_Settings.GiveUpFrames)) {
+                TapWhenReady("Close Button", frame);
+                break;
+            }
+            m_Commands(eDuelCommand::StartGame, {});
             break;
         case eGameState::Playing: {
             Player* player = level ? level->Player() : nullptr;

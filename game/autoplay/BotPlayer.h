@@ -61,6 +61,7 @@ private:
     bool Aim(uint64_t i_Frame);
     // One step on the result screen shown, if any; true when a screen was there.
     bool PlayResultScreen(uint64_t i_Frame, uint64_t i_Waited);
+    static bool ShopShown();
     // Queues a press and release on the named element when it is shown and pressable.
     bool TapWhenReady(const char* i_Name, uint64_t i_Frame);
 
