@@ -62,11 +62,13 @@ def rv_button(name, r, caption, color=GREEN, extra=None, children=None, active=T
 ANGLES = [60, 36, 12, -12, -36, -60]
 VALUES = [0, 2, 3, 5, 3, 2]
 def claim_group(y, claim_anim):
-    bar = node("Multiplier Bar", [at(0.5, 0.0, 760, 200), image("UI/RoundedRect", DARK, sliced=True)], [
+    # Sector labels on an arc around the needle's pivot, the bar's bottom centre.
+    bar = node("Multiplier Bar", [rect((0.5, 0), (0.5, 0), (0, 0), (760, 290), (0.5, 0)), image("UI/RoundedRect", DARK, sliced=True)], [
         node("Sectors", [at(0.5, 1.0, 10, 10)], [node("Pivot %d" % k, [at(0.5, 0.5, 0, 0)], [
-            node("Sector", [rect((0.5, 0.5), (0.5, 0.5), (0, -150), (110, 70))], [label("Label", STRETCH, "x%d" % VALUES[k + 1], 46, GOLD if VALUES[k + 1] == 5 else WHITE)])],
+            node("Sector", [rect((0.5, 0.5), (0.5, 0.5), (0, -215), (100, 64))],
+                 [label("Label", STRETCH, "x%d" % VALUES[k + 1], 44, GOLD if VALUES[k + 1] == 5 else WHITE)])],
             rotation=[0, 0, (ANGLES[k] + ANGLES[k + 1]) / 2]) for k in range(len(ANGLES) - 1)]),
-        node("Reward Arrow", [at(0.5, 1.0, 16, 190, pivot=(0.5, 1.0)), image("UI/Pill", RED),
+        node("Reward Arrow", [at(0.5, 1.0, 16, 180, pivot=(0.5, 1.0)), image("UI/Pill", RED),
                               {"type": "Rotator", "IsLocal": True, "FinalLocalRotation": [0, 0, 120], "LoopCount": -1,
                                "LoopType": "Yoyo", "UpdateType": "Normal"}], rotation=[0, 0, -60])])
     claim_sender = {"type": "CollectableSender", "m_CollectableType": "Coin", "m_AnimType": claim_anim, "m_IsUseTextFormat": True}
@@ -74,20 +76,20 @@ def claim_group(y, claim_anim):
     button = rv_button("Claim Button", at(0.5, 1.0, 620, 150, pivot=(0.5, 1.0)), "", extra=[claim_sender, legacy_sender],
                        children=[node("Coin Group Reward", [rect((0, 0), (1, 1), (40, 0), (-120, 0))],
                                       coin_label("Coin Text", "Coin Icon", "{0}", 70, 460))])
-    return node("Claim RV Button", [at(0.5, y, 760, 400), {"type": "Button_ClaimMoney_RV_1",
+    return node("Claim RV Button", [at(0.5, y, 760, 460), {"type": "Button_ClaimMoney_RV_1",
                                                            "m_MultiplierAngles": ANGLES, "m_MultiplierValues": VALUES}],
-                [dict(bar, components=[rect((0.5, 0), (0.5, 0), (0, 0), (760, 200), (0.5, 0))] + bar["components"][1:]), button])
+                [bar, button])
 def no_thanks(amount_anim):
     return fade_button("No Thanks Button", 0.8, "{0}$ is enough",
                        sender={"type": "CollectableSender", "m_CollectableType": "Coin", "m_AnimType": amount_anim})
 
 def reward_screen():
     item = lambda name, color, **extra: node(name, [at(0.5, 0.5, 300, 300), image("Weapon/Knife", color, preserveAspect=True, **extra)])
-    progress = node("Skin Fill Progress Root", [at(0.5, 0.36, 420, 420), image("UI/RoundedRect", "#FFFFFF1A", sliced=True)], [
+    progress = node("Skin Fill Progress Root", [at(0.5, 0.35, 400, 400), image("UI/RoundedRect", "#FFFFFF1A", sliced=True)], [
         item("Reward Skin Silhouette", "#000000B3"),
         item("Reward Skin Fill", WHITE, imageType="Filled", fillMethod="Vertical", fillAmount=0),
-        label("Fill Progression Text", at(0.5, 1.0, 400, 80), "0%", 64, WHITE)])
-    complete = node("Skin Fill Complete Root", [at(0.5, 0.36, 420, 420)], [
+        label("Fill Progression Text", at(0.5, 0.9, 380, 70), "0%", 56, WHITE)])
+    complete = node("Skin Fill Complete Root", [at(0.5, 0.35, 400, 400)], [
         node("Unlock Skin Particles", [at(0.5, 0.5, 560, 560), image("UI/Glow", GOLD)]),
         node("Unlock Skin Particles Idle", [at(0.5, 0.5, 440, 440), image("UI/Glow", "#FFFFFF80")]),
         item("Reward Skin Silhouette Complete", WHITE),
@@ -95,7 +97,7 @@ def reward_screen():
         node("Reward Coins", [at(0.5, 1.05, 400, 90), {"type": "CollectableSender", "m_CollectableType": "Coin",
                                                        "m_IsUseTextFormat": True}],
              coin_label("Coin Text", "Coin Icon", "+{0}", 60, 400))], active=False)
-    cash = node("Cash Root", [at(0.5, 0.36, 420, 420)], [
+    cash = node("Cash Root", [at(0.5, 0.35, 400, 400)], [
         node("Cash Glow", [at(0.5, 0.5, 460, 460), image("UI/Glow", GOLD)]),
         node("Cash Icon", [at(0.5, 0.5, 260, 260), image("Icon/Coin")])], active=False)
     return screen("Screen_LevelCompletedReward", [
@@ -103,7 +105,7 @@ def reward_screen():
         label("Title Complete", at(0.5, 0.19, 900, 90), "COMPLETED!", 72, GOLD),
         label("Title New Skin", at(0.5, 0.25, 900, 80), "NEW ITEM UNLOCKED!", 56, GREEN),
         progress, complete, cash,
-        claim_group(0.58, "Level_Complete_Claim"),
+        claim_group(0.595, "Level_Complete_Claim"),
         no_thanks("Level_Complete_No_Thanks"),
         rv_button("Get Skin Button", at(0.5, 0.66, 620, 150), "GET IT", active=False, keep=True),
         fade_button("Lose Skin Button", 0.8, "Lose it", active=False, keep=True)], {"m_FillDuration": 1.0})
@@ -113,7 +115,7 @@ def completed_screen():
         label("Level ID", at(0.5, 0.14, 900, 120), "LEVEL 1", 96, WHITE),
         label("Title", at(0.5, 0.22, 900, 90), "COMPLETED!", 72, GOLD),
         node("Cash Icon", [at(0.5, 0.38, 260, 260), image("Icon/Coin")]),
-        claim_group(0.58, "Level_Complete_Claim"),
+        claim_group(0.595, "Level_Complete_Claim"),
         no_thanks("Level_Complete_No_Thanks")])
 
 def revive_screen():

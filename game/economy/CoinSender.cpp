@@ -26,10 +26,7 @@ void CoinSender::Reflect(engine::Reflector& r) {
         "m_CoinsTarget", m_CoinsTarget);
 }
 
-void CoinSender::Awake() {
-    RewardSender::Awake();
-    BindLabel("Coin Text", "Coin Text", "Coin Icon", "Coin Icon");
-}
+void CoinSender::BindRefs() { BindLabel("Coin Text", "Coin Text", "Coin Icon", "Coin Icon"); }
 
 const EarnObjectUIAnimData* CoinSender::AnimData() const {
     if (m_CoinSenderType == eCoinSenderType::Override) return &m_OverrideAnimData;

@@ -14,13 +14,13 @@ public:
     std::string m_CoinsTarget;  // name of the counter object to land on
 
     void Reflect(engine::Reflector& r) override;
-    void Awake() override;
 
     void SetCoins(int i_Amount) { StoreAmount(i_Amount); }
     bool SendCoins(Callback i_OnComplete) { return Send(std::move(i_OnComplete)); }
     const EarnObjectUIAnimData* AnimData() const;
 
 protected:
+    void BindRefs() override;
     std::string PlainLabel(int i_Value) const override { return std::to_string(i_Value); }
     RewardLedger::Account Account() const override { return {true, eCollectableType::Coin}; }
     engine::RectTransform* Target() const override;

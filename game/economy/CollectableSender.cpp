@@ -24,10 +24,7 @@ void CollectableSender::Reflect(engine::Reflector& r) {
                                                                                              m_OverrideAnimData);
 }
 
-void CollectableSender::Awake() {
-    RewardSender::Awake();
-    BindLabel("Collectable Text", "Coin Text", "Collectable Icon", "Coin Icon");
-}
+void CollectableSender::BindRefs() { BindLabel("Collectable Text", "Coin Text", "Collectable Icon", "Coin Icon"); }
 
 const SendAnimData* CollectableSender::AnimData() const {
     if (m_IsOverrideAnimData) return &m_OverrideAnimData;

@@ -19,7 +19,6 @@ public:
     SendAnimData m_OverrideAnimData;
 
     void Reflect(engine::Reflector& r) override;
-    void Awake() override;
 
     // Stores the amount and writes the label.
     void Set(int i_Amount) { StoreAmount(i_Amount); }
@@ -28,6 +27,7 @@ public:
     const SendAnimData* AnimData() const;
 
 protected:
+    void BindRefs() override;
     std::string PlainLabel(int i_Value) const override;
     RewardLedger::Account Account() const override { return {false, m_CollectableType}; }
     engine::RectTransform* Target() const override;

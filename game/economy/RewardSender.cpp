@@ -33,9 +33,14 @@ int RewardSender::IconValue(int i_Amount, int i_Count, int i_Index) {
     return i_Amount / i_Count + (i_Index == i_Count - 1 ? i_Amount % i_Count : 0);
 }
 
-void RewardSender::Awake() {
+void RewardSender::Awake() { EnsureRefs(); }
+
+void RewardSender::EnsureRefs() {
+    if (m_RefsBound) return;
+    m_RefsBound = true;
     m_RectTransform = GetSceneObject().GetComponent<engine::RectTransform>();
     m_Flying.reserve(kMaxIcons);
+    BindRefs();
 }
 
 void RewardSender::OnEnable() {
@@ -63,6 +68,7 @@ void RewardSender::BindLabel(const char* i_Text, const char* i_TextFallback, con
 }
 
 void RewardSender::StoreAmount(int i_Amount) {
+    EnsureRefs();
     m_CollectableAmount = std::max(0, i_Amount);
     WriteLabel(m_CollectableAmount);
 }
@@ -86,6 +92,7 @@ bool RewardSender::Send(engine::RectTransform* i_LaunchRect, Callback i_OnComple
         engine::log::Warn("{}: a send is already running; the second one is ignored", GetSceneObject().Name());
         return false;
     }
+    EnsureRefs();
     const int amount = m_CollectableAmount;
     m_IsSending = true;
     m_SentCollectableAmount = 0;

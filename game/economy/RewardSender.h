@@ -67,6 +67,10 @@ protected:
 
     // Binds the label and its icon (the first name found of each pair).
     void BindLabel(const char* i_Text, const char* i_TextFallback, const char* i_Icon, const char* i_IconFallback);
+    // Binds the children once; owners may set an amount before the sender's object first wakes
+    // (a screen's opening hook runs before its children's).
+    virtual void BindRefs() {}
+    void EnsureRefs();
     // Stores the amount (never below 0) and writes the label.
     void StoreAmount(int i_Amount);
     void WriteLabel(int i_Value);
@@ -104,6 +108,7 @@ private:
     int m_ReceivedCollectableAmount = 0;
     bool m_IsSending = false;
     bool m_FormatCaptured = false;
+    bool m_RefsBound = false;
     float m_HapticsFreeAt = 0;
     Callback m_SendCompleteCallback;
     engine::RoutineHandle m_Routine;

@@ -7,9 +7,6 @@
 
 ENGINE_REGISTER_COMPONENT(UniversalCollectableSender)
 
-// No label: the base binds only its own rectangle.
-void UniversalCollectableSender::Awake() { RewardSender::Awake(); }
-
 bool UniversalCollectableSender::Send(eCollectableType i_Type, int i_Amount, eCollectableSendAnimType i_AnimType,
                                       const engine::Vec2& i_ScreenPosition, Callback i_OnComplete) {
     if (IsSending()) return RewardSender::Send(m_RectTransform, std::move(i_OnComplete));  // refused, as any second send

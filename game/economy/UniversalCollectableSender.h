@@ -6,8 +6,11 @@
 class UniversalCollectableSender : public CollectableSender {
     ENGINE_COMPONENT(UniversalCollectableSender)
 public:
-    void Awake() override;
     // The screen point is in window pixels; false while a send is still running.
     bool Send(eCollectableType i_Type, int i_Amount, eCollectableSendAnimType i_AnimType, const engine::Vec2& i_ScreenPosition,
               Callback i_OnComplete);
+
+protected:
+    // No label: only its own rectangle.
+    void BindRefs() override {}
 };
