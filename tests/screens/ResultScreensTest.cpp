@@ -85,6 +85,8 @@ TEST_F(ResultScreensTest, NoThanksFliesTheCoinsInSharesThenTheNextLevelLoads) {
     Screen_LevelCompletedReward& screen = Win();
     EXPECT_EQ(engine::UiTestDriver::FindActive("Title Level")->GetComponent<engine::Text>()->GetText(), "LEVEL 1");
     EXPECT_EQ(StoredLevel(), 2);
+    EXPECT_EQ(screen.NoThanksSender()->Label()->GetText(), "150$ is enough");
+    EXPECT_EQ(ChildRefs::Find<engine::Text>(*screen.ClaimGroup(), "Coin Text")->GetText(), "300");  // 150 x the starting 2
     EXPECT_FALSE(Pressable("No Thanks Button"));  // it fades in after its delay
     Tap("No Thanks Button");
     std::set<int> seen;
