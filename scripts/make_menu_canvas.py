@@ -125,6 +125,7 @@ menu = {
     {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
     {"type": "DynamicCanvasScaler"},
     {"type": "MenuScreensRefs"}],
-  # The shop screen has its own template (scripts/make_shop_screen.py).
-  "children": [welcome, settings, gdpr, {"template": "Screen_Shop"}]}
+  # The result screens and the shop screen have their own templates (scripts/make_result_screens.py,
+  # scripts/make_shop_screen.py).
+  "children": [welcome, {"template": "ResultScreens"}, settings, gdpr, {"template": "Screen_Shop"}]}
 open("assets/templates/ui/MenuCanvas.json", "w").write(json.dumps(menu, indent=1) + "\n")

@@ -22,8 +22,9 @@
 #include "services/StorageManager.h"
 
 namespace {
-// Frames a replay keeps running past its last recorded frame, so a late turn end is still seen.
-constexpr uint64_t kReplayTailFrames = 120;
+// Frames a replay keeps running past its last recorded frame, so a late turn end and the last
+// result screen's coins (they land after the recorded tap) are still seen.
+constexpr uint64_t kReplayTailFrames = 900;
 }  // namespace
 
 AutoplaySession::AutoplaySession(const AutoplayOptions& i_Options) : m_Options(i_Options) {
@@ -146,10 +147,11 @@ AutoplaySession::eOutcome AutoplaySession::Run(const std::function<void(const Du
     engine::Application& app = m_Game->App();
     while (true) {
         app.StepFrame(engine::Application::kDefaultFrameTime);
+        // A duel is reported once its result screen has closed: its line carries the balance after it.
         const auto& results = m_Observer->Results();
-        for (; reported < results.size(); ++reported)
+        for (; reported < m_Observer->SettledCount(); ++reported)
             if (i_OnDuel) i_OnDuel(results[reported]);
-        const bool allPlayed = static_cast<int>(results.size()) >= m_Options.Levels;
+        const bool allPlayed = static_cast<int>(m_Observer->SettledCount()) >= m_Options.Levels;
         if (m_Bot && allPlayed) break;
         if (m_Replayer) {
             if (m_Replayer->Diverged()) break;

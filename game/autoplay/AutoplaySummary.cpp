@@ -6,7 +6,7 @@
 #include "engine/assets/EnumNames.h"
 
 std::string AutoplaySummary::Line(const std::vector<DuelResult>& i_Duels, int i_OverdueThrows) {
-    int player = 0, opponent = 0, cutOff = 0, turns = 0;
+    int player = 0, opponent = 0, cutOff = 0, turns = 0, earned = 0, spent = 0;
     double seconds = 0;
     std::map<eWeaponType, WeaponTally> weapons;
     for (const DuelResult& d : i_Duels) {
@@ -15,6 +15,8 @@ std::string AutoplaySummary::Line(const std::vector<DuelResult>& i_Duels, int i_
         else ++cutOff;
         turns += d.Turns;
         seconds += d.GameSeconds;
+        earned += d.CoinsEarned;
+        spent += d.CoinsSpent;
         for (const auto& [type, tally] : d.Weapons) weapons[type].Add(tally);
     }
     auto rounded = [](double v) { return std::round(v * 100.0) / 100.0; };
@@ -26,6 +28,8 @@ std::string AutoplaySummary::Line(const std::vector<DuelResult>& i_Duels, int i_
     s["turns"] = turns;
     s["gameSeconds"] = rounded(seconds);
     s["overdueThrows"] = i_OverdueThrows;
+    s["coinsEarned"] = earned;
+    s["coinsSpent"] = spent;
     nlohmann::ordered_json w = nlohmann::ordered_json::object();
     for (const auto& [type, t] : weapons)
         w[std::string(engine::EnumName(type))] = {{"throws", t.Throws}, {"hits", t.Hits}, {"damage", rounded(t.Damage)}};

@@ -24,6 +24,10 @@
 #include "framework/Level.h"
 #include "framework/LevelManager.h"
 #include "weapons/Throwables.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTestDriver.h"
+#include "ui/MenuManager.h"
+#include "ui/MenuScreenBase.h"
 
 namespace {
 // The bot looks a little further ahead than the aiming line shows, as a person judges the rest of
@@ -64,6 +68,8 @@ float BotPlayer::Gaussian() {
 void BotPlayer::Observe(eGameState i_Game, eGameplayState i_Turn, uint64_t i_Frame) {
     if (i_Game == m_SeenGame && i_Turn == m_SeenTurn) return;
     if (i_Game == eGameState::Playing && m_SeenGame != eGameState::Playing && m_SeenGame != eGameState::Paused) BuildDeck();
+    // Screens are reused: a new verdict is a new opening even of the same screen.
+    if (i_Game != m_SeenGame) m_ResultScreen = nullptr;
     m_SeenGame = i_Game;
     m_SeenTurn = i_Turn;
     m_Since = i_Frame;
@@ -177,6 +183,75 @@ bool BotPlayer::Aim(uint64_t i_Frame) {
     return true;
 }
 
+bool BotPlayer::TapWhenReady(const char* i_Name, uint64_t i_Frame) {
+    engine::SceneObject* o = engine::UiTestDriver::FindActive(i_Name);
+    const engine::Button* button = o ? o->GetComponent<engine::Button>() : nullptr;
+    engine::Vec2 at;
+    if (!button || !button->IsInteractable() || !engine::UiTestDriver::IsTappable(i_Name) || !engine::UiTestDriver::CenterOf(i_Name, at))
+        return false;
+    auto event = [](engine::PointerEvent::Type t, engine::Vec2 p) {
+        engine::PointerEvent e;
+        e.type = t;
+        e.pointerId = 0;
+        e.position = glm::round(p);
+        return e;
+    };
+    m_Gesture.push_back({i_Frame + 1, event(engine::PointerEvent::Type::Down, at)});
+    m_Gesture.push_back({i_Frame + 3, event(engine::PointerEvent::Type::Up, at)});
+    PushDueGesture(i_Frame);
+    return true;
+}
+
+bool BotPlayer::ShopShown() {
+    if (CorvaneSDKSlim::MenuManager::IsInstanceNull()) return false;
+    const auto* shop = CorvaneSDKSlim::MenuManager::Instance()->Find("Screen_Shop");
+    return shop && shop->GetSceneObject().ActiveInHierarchy();
+}
+
+bool BotPlayer::PlayResultScreen(uint64_t i_Frame, uint64_t i_Waited) {
+    // A video in the window waits for its close button, as it does for a person.
+    if (TapWhenReady("Video Close", i_Frame)) return true;
+    if (CorvaneSDKSlim::MenuManager::IsInstanceNull()) return false;
+    const auto* menus = CorvaneSDKSlim::MenuManager::Instance();
+    auto shown = [menus](const char* i_Name) -> const CorvaneSDKSlim::MenuScreenBase* {
+        const auto* screen = menus->Find(i_Name);
+        return screen && screen->GetSceneObject().ActiveInHierarchy() && !screen->IsFading() ? screen : nullptr;
+    };
+    const CorvaneSDKSlim::MenuScreenBase* screen = nullptr;
+    for (const char* name : {"Screen_LevelCompletedReward", "Screen_LevelCompleted", "Screen_LevelFailedwithRevive", "Screen_LevelFailed"})
+        if (!screen) screen = shown(name);
+    if (!screen) return false;
+    if (screen != m_ResultScreen) {
+        m_ResultScreen = screen;
+        m_ClaimReward = Uniform() < m_Settings.ClaimShare;
+        m_ResultTapped = false;
+        m_ResultSince = i_Frame;
+    }
+    const uint64_t onScreen = i_Frame - m_ResultSince;
+    if (m_ResultTapped || i_Waited < static_cast<uint64_t>(m_Settings.ThinkFrames) ||
+        onScreen < static_cast<uint64_t>(m_Settings.ResultFrames))
+        return true;
+    const bool givenUp = onScreen > static_cast<uint64_t>(m_Settings.GiveUpFrames);
+    const std::string_view type = screen->TypeName();
+    bool tapped = false;
+    if (type == "Screen_LevelFailed") {
+        tapped = TapWhenReady("Tap To Restart", i_Frame);
+    } else if (type == "Screen_LevelFailedwithRevive") {
+        tapped = TapWhenReady("No Thanks Button", i_Frame);
+    } else if (engine::UiTestDriver::FindActive("Get Skin Button")) {
+        // The item is complete: take it with the video, or let it go.
+        tapped = (m_ClaimReward && !givenUp && TapWhenReady("Get Skin Button", i_Frame)) || TapWhenReady("Lose Skin Button", i_Frame);
+    } else {
+        tapped = (m_ClaimReward && !givenUp && TapWhenReady("Claim Button", i_Frame)) ||
+                 ((!m_ClaimReward || givenUp) && TapWhenReady("No Thanks Button", i_Frame));
+    }
+    if (tapped) {
+        m_ResultTapped = true;
+        m_Since = i_Frame;
+    }
+    return true;
+}
+
 void BotPlayer::Tick() {
     const uint64_t frame = engine::Time::FrameCount();
     if (!m_Gesture.empty()) {
@@ -194,7 +269,14 @@ void BotPlayer::Tick() {
     Level* level = BotLevel();
     switch (game) {
         case eGameState::Idle:
-            if (level && waited >= static_cast<uint64_t>(m_Settings.ThinkFrames)) m_Commands(eDuelCommand::StartGame, {});
+            if (!level || waited < static_cast<uint64_t>(m_Settings.ThinkFrames)) break;
+            // A shop left open over the welcome screen (the tour after level 2) is closed first, as
+            // a person would; one that will not close is left after a while.
+            if (ShopShown() && waited < static_cast<uint64_t>(m_Settings.GiveUpFrames)) {
+                TapWhenReady("Close Button", frame);
+                break;
+            }
+            m_Commands(eDuelCommand::StartGame, {});
             break;
         case eGameState::Playing: {
             Player* player = level ? level->Player() : nullptr;
@@ -221,14 +303,9 @@ void BotPlayer::Tick() {
             break;
         }
         case eGameState::GamePreOver:
-            if (waited >= static_cast<uint64_t>(m_Settings.ThinkFrames)) m_Commands(eDuelCommand::DeclineContinue, {});
-            break;
         case eGameState::Finished:
         case eGameState::GameOver:
-            if (m_PlayOn && waited >= static_cast<uint64_t>(m_Settings.ResultFrames)) {
-                m_Commands(eDuelCommand::NextLevel, {});
-                m_Since = frame;
-            }
+            if (m_PlayOn) PlayResultScreen(frame, waited);
             break;
         default: break;
     }

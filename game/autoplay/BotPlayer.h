@@ -3,7 +3,10 @@
 // weapon from the three the battle deck deals, looks for a throw on the aiming line, then presses,
 // drags and releases on the screen through the pointer queue the window also feeds, so its throws
 // take the same path through the input manager and the player's aiming as a person's. Its aim
-// has a person's error, drawn from its own random stream so it never moves the game's.
+// has a person's error, drawn from its own random stream so it never moves the game's. After the
+// verdict it taps through the result screen like a person: a won level's reward is claimed
+// through the video some of the time (its own stream decides), otherwise declined; a lost level
+// is restarted with a tap; a revive is declined.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -23,7 +26,11 @@ public:
         float DragErrorPixels = 12.0f;   // one standard deviation of the drag's length
         int ThinkFrames = 30;            // before a tap, a pick or an aim
         int DragFrames = 14;             // the drag's length in frames
-        int ResultFrames = 90;           // time spent on a result screen
+        int ResultFrames = 90;           // time spent on a result screen before the first tap
+        float ClaimShare = 0.35f;        // share of won levels whose reward is claimed with the video
+        // A button still not pressable after this long (no video loaded) is given up for the
+        // screen's other way out.
+        int GiveUpFrames = 360;
         // Waited for match-making to take over a started level before doing its end itself.
         int MatchMakingFrames = 120;
         // Weapons to throw in turn instead of the bar's cards (tests of one weapon); empty: the bar.
@@ -53,6 +60,11 @@ private:
     eWeaponType ChooseFromBar(const WeaponSelectionManager& i_Bar);
     void BuildDeck();
     bool Aim(uint64_t i_Frame);
+    // One step on the result screen shown, if any; true when a screen was there.
+    bool PlayResultScreen(uint64_t i_Frame, uint64_t i_Waited);
+    static bool ShopShown();
+    // Queues a press and release on the named element when it is shown and pressable.
+    bool TapWhenReady(const char* i_Name, uint64_t i_Frame);
 
     uint64_t NextRandom();
     float Uniform();  // [0, 1)
@@ -69,4 +81,9 @@ private:
     uint64_t m_Since = 0;
     int m_Aims = 0;
     size_t m_NextForced = 0;
+    // The result screen being played, and whether its reward is to be claimed with the video.
+    const void* m_ResultScreen = nullptr;
+    bool m_ClaimReward = false;
+    bool m_ResultTapped = false;
+    uint64_t m_ResultSince = 0;
 };

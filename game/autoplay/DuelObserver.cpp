@@ -12,6 +12,8 @@
 #include "framework/Level.h"
 #include "framework/LevelManager.h"
 #include "services/StorageManager.h"
+#include "ui/MenuManager.h"
+#include "ui/MenuScreenBase.h"
 
 namespace {
 using CorvaneSDKSlim::GameManager;
@@ -35,12 +37,46 @@ DuelObserver::DuelObserver() {
     GameManager::OnLevelCompleted.Subscribe(this, [verdict] { verdict(DuelResult::eWinner::Player); });
     GameManager::OnLevelFailed.Subscribe(this, [verdict] { verdict(DuelResult::eWinner::Opponent); });
     GameManager::OnLevelFailedNoContinue.Subscribe(this, [verdict] { verdict(DuelResult::eWinner::Opponent); });
+    CorvaneSDKSlim::StorageManagerBase::OnCollectableAmountChanged.Subscribe(this, [this](eCollectableType i_Type, int i_Earn, int) {
+        if (i_Type == eCollectableType::Coin) OnCoinsChanged(i_Earn);
+    });
+    // The older coin system announces only the new balance.
+    if (!CorvaneSDKSlim::StorageManager::IsInstanceNull()) m_LegacyCoins = CorvaneSDKSlim::StorageManager::Instance()->CoinsAmount();
+    CorvaneSDKSlim::StorageManagerBase::OnCoinsAmountChanged.Subscribe(this, [this](int i_Coins) {
+        OnCoinsChanged(i_Coins - m_LegacyCoins);
+        m_LegacyCoins = i_Coins;
+    });
 }
 
 DuelObserver::~DuelObserver() {
     GameManager::OnLevelCompleted.UnsubscribeAll(this);
     GameManager::OnLevelFailed.UnsubscribeAll(this);
     GameManager::OnLevelFailedNoContinue.UnsubscribeAll(this);
+    CorvaneSDKSlim::StorageManagerBase::OnCollectableAmountChanged.UnsubscribeAll(this);
+    CorvaneSDKSlim::StorageManagerBase::OnCoinsAmountChanged.UnsubscribeAll(this);
+}
+
+void DuelObserver::OnCoinsChanged(int i_EarnAmount) {
+    if (i_EarnAmount > 0) m_CoinsEarned += i_EarnAmount;
+    else m_CoinsSpent -= i_EarnAmount;
+}
+
+void DuelObserver::WatchResultScreen() {
+    if (CorvaneSDKSlim::MenuManager::IsInstanceNull()) return;
+    const auto* menus = CorvaneSDKSlim::MenuManager::Instance();
+    for (const char* name : {"Screen_LevelCompletedReward", "Screen_LevelCompleted", "Screen_LevelFailedwithRevive", "Screen_LevelFailed"})
+        if (const auto* screen = menus->Find(name); screen && screen->GetSceneObject().ActiveInHierarchy()) m_ResultScreen = name;
+}
+
+void DuelObserver::Settle() {
+    DuelResult& r = m_Results[m_Settled++];
+    r.Coins = CorvaneSDKSlim::StorageManager::IsInstanceNull() ? 0 : CorvaneSDKSlim::StorageManager::Instance()->CoinsAmount();
+    r.ResultScreen = m_ResultScreen;
+    r.CoinsEarned = m_CoinsEarned;
+    r.CoinsSpent = m_CoinsSpent;
+    m_ResultScreen.clear();
+    m_CoinsEarned = 0;
+    m_CoinsSpent = 0;
 }
 
 const Character* DuelObserver::Fighter(bool i_Player) const {
@@ -63,6 +99,11 @@ void DuelObserver::Poll() {
     const eGameState game = GameManager::Instance()->GameState;
     const GameplayController* turns = GameplayController::Instance();
     if (m_LastTurnNumber < 0) m_LastTurnNumber = turns->TurnNumber();
+    if (m_Settled < m_Results.size()) {
+        // The revive screen hands over to the failed screen: the last one seen is the one kept.
+        WatchResultScreen();
+        if (game == eGameState::Idle || game == eGameState::Playing) Settle();
+    }
 
     if (!m_InDuel && game == eGameState::Playing) BeginDuel();
     if (m_InDuel) {
@@ -75,6 +116,7 @@ void DuelObserver::Poll() {
         } else if (game == eGameState::Idle) {
             // Reset from outside while the duel ran.
             Decide(DuelResult::eWinner::None, false);
+            Settle();
         }
     }
     m_LastState = turns->CurrentGameState();

@@ -3,7 +3,10 @@
 // duel results: when a duel starts and is decided, each throw with its weapon and thrower, the
 // health each throw took from either fighter until the next throw, and the end of every turn.
 // It only reads the game, so it runs the same whether a bot, a person or a replay plays.
+// A decided duel is settled when the game resets after it (its result screen closed): then its
+// coin balance, its result screen and the coins credited and spent on the way are known.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "autoplay/DuelResult.h"
@@ -33,6 +36,8 @@ public:
     double TurnSeconds() const;
     int TurnsEnded() const { return m_TurnsEnded; }
     const std::vector<DuelResult>& Results() const { return m_Results; }
+    // Results whose result screen has closed (the first this many of Results()).
+    size_t SettledCount() const { return m_Settled; }
 
 private:
     struct OpenThrow {
@@ -53,6 +58,9 @@ private:
     void EndThrowTurn();
     void EndTurn();
     void Decide(DuelResult::eWinner i_Winner, bool i_TimedOut);
+    void WatchResultScreen();
+    void Settle();
+    void OnCoinsChanged(int i_EarnAmount);
     const Character* Fighter(bool i_Player) const;
     float Health(bool i_Player) const;
 
@@ -69,4 +77,9 @@ private:
     int m_LastTurnNumber = -1;
     int m_TurnsEnded = 0;
     std::vector<DuelResult> m_Results;
+    size_t m_Settled = 0;
+    std::string m_ResultScreen;
+    int m_CoinsEarned = 0;
+    int m_CoinsSpent = 0;
+    int m_LegacyCoins = 0;
 };

@@ -23,8 +23,8 @@
 enum class eDuelCommand : int {
     StartGame = 0,       // the tap that starts a loaded level
     PickWeapon = 1,      // a weapon chosen for this turn
-    DeclineContinue = 2, // no revive: the loss stands
-    NextLevel = 3,       // the result screen closed: reset and load the next attempt
+    DeclineContinue = 2, // no revive: the loss stands (older recordings; the bot now taps No Thanks)
+    NextLevel = 3,       // reset for the next attempt: a cut-off duel (older recordings: a result screen)
     // The end of match-making where the game runs without it: the opponent shows and both
     // fighters wake.
     BeginDuel = 4,

@@ -51,6 +51,8 @@ std::string DuelResult::ToJsonLine() const {
         weapons[std::string(engine::EnumName(type))] = std::move(w);
     }
     j["weapons"] = std::move(weapons);
+    j["coins"] = Coins;
+    j["resultScreen"] = ResultScreen;
     return j.dump();
 }
 
@@ -66,6 +68,8 @@ bool DuelResult::FromJsonLine(const std::string& i_Line, DuelResult& o_Result) {
         r.Turns = j.at("turns").get<int>();
         r.GameSeconds = j.at("gameSeconds").get<double>();
         r.TimedOut = j.value("timedOut", false);
+        r.Coins = j.value("coins", 0);
+        r.ResultScreen = j.value("resultScreen", std::string());
         for (const auto& [name, w] : j.at("weapons").items()) {
             const auto type = engine::EnumParse<eWeaponType>(name);
             if (!type) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The outcome of one duel (one attempt at a level) as autoplay prints it and the lab reads it
 // back: level, arena, winner, turns, game seconds, and per weapon its throws, hits, damage done
-// to the other side, the thrower's own hurt and the time its turns took.
+// to the other side, the thrower's own hurt and the time its turns took; then the coin balance
+// after the result screen and which screen it was.
 #include <map>
 #include <string>
 
@@ -32,6 +33,12 @@ struct DuelResult {
     // No winner within the duel's time bound: the duel was cut off.
     bool TimedOut = false;
     std::map<eWeaponType, WeaponTally> Weapons;
+    // After the result screen: the coin balance, the screen that was shown ("" when none was),
+    // and the coins credited and spent from the verdict before to the end of this one's screen.
+    int Coins = 0;
+    std::string ResultScreen;
+    int CoinsEarned = 0;
+    int CoinsSpent = 0;
 
     // One JSON object on one line, numbers rounded for print (same state, same text).
     std::string ToJsonLine() const;
