@@ -1,5 +1,7 @@
 #include "screens/Screen_LevelCompletedReward.h"
 
+#include "screens/TutorialManager.h"
+
 #include <string>
 
 #include "economy/CollectableSender.h"
@@ -8,11 +10,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/Button_ClaimMoney_RV_1.h"
+#include "screens/TutorialManager.h"
 #include "services/StorageManager.h"
 #include "ui/ChildRefs.h"
 #include "ui/ExtendedButton_RV.h"
@@ -153,8 +155,7 @@ void Screen_LevelCompletedReward::OnGetItemSuccess() {
 }
 
 bool Screen_LevelCompletedReward::IsShopTutorialActive() {
-    // The shop tutorial's own flag: active while its stored value is 0.
-    return engine::PlayerPrefs::GetInt("IsTutorialActive", 0) == 0;
+    return !TutorialManager::IsInstanceNull() && TutorialManager::Instance()->IsTutorialActive();
 }
 
 void Screen_LevelCompletedReward::AfterClose() {
