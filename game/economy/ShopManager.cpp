@@ -43,6 +43,17 @@ void ShopManager::InitializeDeck() {
         if (w.Index < ShopsData::kDeckSize && w.IsUnlocked()) AddItemToDeck(w, w.Index);
 }
 
+void ShopManager::OnGameReset() {
+    CanChangeDeck = false;
+    FillFreeDeckSlots();
+}
+
+void ShopManager::FillFreeDeckSlots() {
+    for (const ItemData& w : GetItems(eItemType::Weapon))
+        if (w.Index < ShopsData::kDeckSize && !w.IsInDeck() && !DeckItemAt(w.Index) && w.IsUnlocked())
+            AddItemToDeck(w, w.Index);
+}
+
 const ShopsData* ShopManager::ShopData() const { return ShopsData::Instance(); }
 
 const ::ShopData* ShopManager::GetShopData(eItemType i_Type) const {

@@ -93,7 +93,10 @@ protected:
 
 private:
     void OnLevelCompleted() { m_UnlockedRVItem.reset(); }
-    void OnGameReset() { CanChangeDeck = false; }
+    void OnGameReset();
+    // Owned weapons of the first eight whose own slot is free take it: a weapon owned during a
+    // session (by its level or a video) joins the deck at the next level, not at the next launch.
+    void FillFreeDeckSlots();
     void InitializeDeck();
 
     eItemType m_ActiveShop = eItemType::Skin;

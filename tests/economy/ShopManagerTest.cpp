@@ -14,6 +14,7 @@
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "framework/GameManager.h"
 #include "services/StorageManager.h"
 
 using engine::PlayerPrefs;
@@ -122,6 +123,22 @@ TEST_F(ShopFixture, FirstDeckHoldsTheOwnedWeaponsAtTheirOwnSlots) {
     ASSERT_EQ(decked.size(), 7u);  // index 1 is not owned on level 1
     for (const ItemData* w : decked) EXPECT_EQ(w->DeckPosition(), w->Index) << w->Name;
     EXPECT_FALSE(Weapon(1).IsInDeck());
+}
+
+TEST_F(ShopFixture, AWeaponOwnedDuringASessionTakesItsFreeSlotAtTheNextLevel) {
+    shop->UnlockItemWithVideo(Weapon(1));
+    EXPECT_FALSE(Weapon(1).IsInDeck());
+    CorvaneSDKSlim::GameManager::OnGameReset.InvokeSafe();
+    EXPECT_TRUE(Weapon(1).IsInDeck());
+    EXPECT_EQ(Weapon(1).DeckPosition(), 1);
+    EXPECT_EQ(shop->GetDeckedItems(eItemType::Weapon).size(), 8u);
+
+    // A slot the player filled keeps its weapon: the owned weapon of that index stays out.
+    shop->RemoveItemFromDeck(Weapon(1));
+    shop->AddItemToDeck(Weapon(11), 1);
+    CorvaneSDKSlim::GameManager::OnGameReset.InvokeSafe();
+    EXPECT_FALSE(Weapon(1).IsInDeck());
+    EXPECT_EQ(shop->DeckItemAt(1), &Weapon(11));
 }
 
 TEST_F(ShopFixture, FullDeckSurvivesARestartAndAShortOneIsRebuilt) {
