@@ -55,8 +55,11 @@ json InputToJson(const RecordedInput& i_Input) {
     return a;
 }
 
+// A refusal is one short line even when it quotes a value thousands of characters long.
 [[noreturn]] void Fail(const std::string& i_Name, const std::string& i_What) {
-    throw RecordError(i_Name + ": " + i_What);
+    constexpr size_t kHead = 240, kTail = 60;
+    if (i_What.size() <= kHead + kTail) throw RecordError(i_Name + ": " + i_What);
+    throw RecordError(i_Name + ": " + i_What.substr(0, kHead) + "..." + i_What.substr(i_What.size() - kTail));
 }
 
 // Whole numbers and frames as a recording holds them: out of range is refused here, so nothing

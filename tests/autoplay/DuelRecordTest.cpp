@@ -144,6 +144,7 @@ TEST(DuelRecordTest, BadRecordsAreRefusedNamingTheFault) {
         {"{\"format\":\"duel-record\xff\x1b\"}", "not valid JSON"},
         // Found by tools/fuzz: the parser quotes the token it stopped in, here 10^5 characters long.
         {"{\"format\": " + std::string(100000, '[') + "x", "not valid JSON"},
+        {head + R"("inputs":[[5,"pick",")" + std::string(5000, 'a') + R"("]],"turns":[]})", "unknown weapon \"aaaa"},
     };
     for (const auto& c : cases) {
         try {
