@@ -15,6 +15,8 @@ const char* const kFuzzOddNumbers[] = {"1e400", "-1e400", "-1", "2147483648", "-
                                        "0", "-0", "1e-400", "4294967296", "9223372036854775808", "99999999999",
                                        "0.5", "-0.000001", "1e308", "65536", "1000000000"};
 
+constexpr size_t kFuzzMaxMutantBytes = 8u << 20;
+
 // Positions where a JSON number starts (a value after ':' , '[' or ',').
 std::vector<size_t> FuzzNumberStarts(const std::string& i_Text) {
     std::vector<size_t> starts;
@@ -113,7 +115,16 @@ std::string FuzzMutator::MutateJson(const std::string& i_Text) {
     m_Description.clear();
     std::string text = i_Text;
     const size_t rounds = Below(4) == 0 ? 2 + Below(2) : 1;
-    for (size_t r = 0; r < rounds; ++r) text = JsonOnce(text);
+    for (size_t r = 0; r < rounds; ++r) {
+        // Repeated elements of repeated elements grow past any real content file (hundreds of
+        // megabytes only measure the parser's speed): such a round is left out.
+        std::string next = JsonOnce(text);
+        if (next.size() > kFuzzMaxMutantBytes) {
+            Note("(a round of " + std::to_string(next.size()) + " bytes left out)");
+            continue;
+        }
+        text = std::move(next);
+    }
     return text;
 }
 
