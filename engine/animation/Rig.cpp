@@ -1,9 +1,13 @@
 #include "engine/animation/Rig.h"
 
+#include <cmath>
+
 #include "engine/assets/AssetDatabase.h"
 
 namespace engine {
 namespace {
+constexpr float kRigMaxExtent = 10.0f;  // metres, for bone offsets, radii and lengths
+
 struct RigData {
     std::string name;
     std::vector<Rig::Bone> bones;
@@ -46,6 +50,13 @@ std::shared_ptr<Rig> Rig::Parse(const Json& i_Data, const std::string& i_File) {
         if (i == 0 && !bone.parent.empty())
             throw AssetError(i_File, Reflector::Join(at, "parent"), "the first bone is the root and has no parent");
         if (bone.radius < 0) throw AssetError(i_File, Reflector::Join(at, "radius"), "must not be negative");
+        // A fighter is under two metres tall: a bone metres away or metres thick is a typing slip
+        // that would fling the ragdoll out of the arena in its first step.
+        for (int c = 0; c < 3; ++c)
+            if (!(std::abs(bone.position[c]) <= kRigMaxExtent))
+                throw AssetError(i_File, Reflector::Index(Reflector::Join(at, "position"), static_cast<size_t>(c)), "must be from -10 to 10");
+        if (!(bone.radius <= kRigMaxExtent)) throw AssetError(i_File, Reflector::Join(at, "radius"), "must be from 0 to 10");
+        if (!(bone.length <= kRigMaxExtent)) throw AssetError(i_File, Reflector::Join(at, "length"), "must be at most 10");
         rig->m_Bones.push_back(std::move(bone));
     }
     for (size_t i = 0; i < rig->m_Bones.size(); ++i) {

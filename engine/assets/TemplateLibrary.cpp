@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateLibrary.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
@@ -37,6 +38,16 @@ std::string TemplateName(const Json& node) {
     return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Arenas span a few metres: a position or scale thousands of metres out (a fighter placed two
+// billion metres up) is a typing slip, refused at load instead of a duel that can never end.
+constexpr float kNodeVectorLimit = 1000.0f;
+
+void BoundNodeVector(const Reflector& r, const Vec3& v, const std::string& path) {
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(v[i]) <= kNodeVectorLimit))
+            r.Fail(path + "[" + std::to_string(i) + "]", "must be from -1000 to 1000");
+}
+
 // Reads a node's own fields onto o, or (o null) only checks them, so a template is checked whole at load.
 void ApplyNode(const Json& n, const std::string& file, const std::string& path, SceneObject* o) {
     Json copy = n;
@@ -65,6 +76,7 @@ void ApplyNode(const Json& n, const std::string& file, const std::string& path, 
     if (auto it = n.find("position"); it != n.end()) {
         Vec3 p;
         r.Read(*it, p, path + ".position");
+        BoundNodeVector(r, p, path + ".position");
         if (o) o->GetTransform().SetLocalPosition(p);
     }
     if (auto it = n.find("rotation"); it != n.end()) {
@@ -76,10 +88,12 @@ void ApplyNode(const Json& n, const std::string& file, const std::string& path, 
         if (it->is_number()) {
             float s = 1;
             r.Read(*it, s, path + ".scale");
+            BoundNodeVector(r, Vec3(s), path + ".scale");
             if (o) o->GetTransform().SetLocalScale(Vec3(s));
         } else {
             Vec3 s;
             r.Read(*it, s, path + ".scale");
+            BoundNodeVector(r, s, path + ".scale");
             if (o) o->GetTransform().SetLocalScale(s);
         }
     }

@@ -55,8 +55,11 @@ json InputToJson(const RecordedInput& i_Input) {
     return a;
 }
 
+// A refusal is one short line even when it quotes a value thousands of characters long.
 [[noreturn]] void Fail(const std::string& i_Name, const std::string& i_What) {
-    throw RecordError(i_Name + ": " + i_What);
+    constexpr size_t kHead = 240, kTail = 60;
+    if (i_What.size() <= kHead + kTail) throw RecordError(i_Name + ": " + i_What);
+    throw RecordError(i_Name + ": " + i_What.substr(0, kHead) + "..." + i_What.substr(i_What.size() - kTail));
 }
 
 // Whole numbers and frames as a recording holds them: out of range is refused here, so nothing
@@ -70,10 +73,15 @@ bool RecordIntIn(const json& i_Value, int64_t i_Low, int64_t i_High) {
 }
 
 // The parser's message quotes the text it stopped at: bytes that are not printable ASCII are
-// shown escaped, so a damaged file never writes raw bytes to the terminal.
+// shown escaped, so a damaged file never writes raw bytes to the terminal, and a quote longer than
+// a line (a token thousands of brackets long) keeps only its start and end.
 std::string RecordPrintable(const std::string& i_Text) {
+    constexpr size_t kHead = 200, kTail = 60;
+    const std::string text = i_Text.size() <= kHead + kTail
+                                 ? i_Text
+                                 : i_Text.substr(0, kHead) + "..." + i_Text.substr(i_Text.size() - kTail);
     std::string out;
-    for (const char c : i_Text) {
+    for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0x20 && b < 0x7F) {
             out += c;

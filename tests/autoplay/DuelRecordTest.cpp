@@ -142,6 +142,9 @@ TEST(DuelRecordTest, BadRecordsAreRefusedNamingTheFault) {
         {R"({"format":"duel-record","formatVersion":1,"build":"1","seed":1,"firstLevel":1,"levels":1,"screen":[5,2,"x"]})",
          "screen is not"},
         {"{\"format\":\"duel-record\xff\x1b\"}", "not valid JSON"},
+        // Found by tools/fuzz: the parser quotes the token it stopped in, here 10^5 characters long.
+        {"{\"format\": " + std::string(100000, '[') + "x", "not valid JSON"},
+        {head + R"("inputs":[[5,"pick",")" + std::string(5000, 'a') + R"("]],"turns":[]})", "unknown weapon \"aaaa"},
     };
     for (const auto& c : cases) {
         try {
@@ -150,6 +153,7 @@ TEST(DuelRecordTest, BadRecordsAreRefusedNamingTheFault) {
         } catch (const RecordError& e) {
             EXPECT_NE(std::string(e.what()).find("bad.json: "), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 400u) << std::string(e.what()).substr(0, 200);
             for (const char ch : std::string(e.what()))  // one line of printable text
                 EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << e.what();
         }

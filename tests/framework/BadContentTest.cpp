@@ -88,6 +88,7 @@ TEST_P(BadContentTest, IsRefusedAtStartWithOneLineNamingTheFileAndTheField) {
         message = e.what();
     }
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_LT(message.size(), 500u) << "a refusal is a line, not a page: " << message.substr(0, 200);
     for (const std::string& m : GetParam().mentions) EXPECT_NE(message.find(m), std::string::npos) << "no \"" << m << "\" in: " << message;
 }
 
@@ -129,6 +130,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadContentCase{"rig_cut_short", "animation/humanoid_rig.json", BadContentTruncate(), {"animation/humanoid_rig.json"}},
         BadContentCase{"arena_position_not_a_number", "templates/arenas/Level_Structure_1.json",
                        BadContentReplace("\"position\": [", "\"position\": [\"q\", "), {"templates/arenas/Level_Structure_1.json", ".position"}},
+        // Found by tools/fuzz: values quoted into the line as they stood, a transform far outside
+        // any arena.
+        BadContentCase{"enum_name_with_a_newline", "templates/weapons/BananaThrowable.json",
+                       BadContentReplace("\"m_WeaponType\": \"Banana\"", "\"m_WeaponType\": \"Ba\\nnana\""),
+                       {"templates/weapons/BananaThrowable.json", "m_WeaponType", "Ba\\x0Anana"}},
+        BadContentCase{"template_name_thousands_of_letters_long", "templates/arenas/Level_Structure_13.json",
+                       BadContentReplace("\"Obstacle_StaticGlass\"", "\"" + std::string(5000, 'a') + "\""),
+                       {"templates/arenas/Level_Structure_13.json", ".template", "unknown template"}},
+        BadContentCase{"token_thousands_of_brackets_long", "animation/clips/Drag.json",
+                       BadContentReplace("\"tracks\": [", "\"tracks\": " + std::string(100000, '[') + "x"),
+                       {"animation/clips/Drag.json", "malformed JSON"}},
+        BadContentCase{"fighter_placed_two_billion_metres_up", "templates/arenas/Level_Structure_7.json",
+                       BadContentReplace("0.488", "2147483647"), {"templates/arenas/Level_Structure_7.json", ".position[1]", "must be from -1000 to 1000"}},
+        BadContentCase{"pool_template_scaled_a_million_times", "templates/weapons/MolotovFire.json",
+                       BadContentReplace("\"name\": \"MolotovFire\"", "\"name\": \"MolotovFire\", \"scale\": 1e6"),
+                       {"templates/weapons/MolotovFire.json", "MolotovFire.scale[0]", "must be from -1000 to 1000"}},
+        BadContentCase{"bone_offset_beyond_any_fighter", "animation/humanoid_rig.json", BadContentReplace("\"position\": [0, 0.12, 0]", "\"position\": [0, 1e30, 0]"),
+                       {"animation/humanoid_rig.json", "bones[1].position[1]", "must be from -10 to 10"}},
         BadContentCase{"scene_missing_a_child", "templates/ui/HUD.json", BadContentReplaceAll("\"name\": \"Flag Icon\"", "\"name\": \"Flag Gone\""),
                        {"templates/scenes/GameScene.json", "Flag Icon", "more)"}}),
     [](const ::testing::TestParamInfo<BadContentCase>& i) { return std::string(i.param.name); });
