@@ -19,6 +19,7 @@
 #include "engine/storage/DefaultPreferencePath.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/RetryingPreferenceStore.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshLibrary.h"
@@ -170,7 +171,9 @@ void DuelGame::OpenPreferences() {
     }
     try {
         const auto path = m_Options.PrefsPath.empty() ? engine::DefaultPreferencePath() : m_Options.PrefsPath;
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::SqlitePreferenceStore>(path));
+        // A write the disk refuses later is kept in memory and saved again, so play goes on.
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::RetryingPreferenceStore>(
+            std::make_unique<engine::SqlitePreferenceStore>(path)));
     } catch (const std::exception& e) {
         throw StartupError(e.what());
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/RetryingPreferenceStore.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/storage/StorageTestDir.h"
 
@@ -128,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       StoreKind{"Sqlite", [](const std::filesystem::path& p) -> std::unique_ptr<engine::PreferenceStore> {
                                     return std::make_unique<engine::SqlitePreferenceStore>(p);
+                                }},
+                      StoreKind{"Retrying", [](const std::filesystem::path& p) -> std::unique_ptr<engine::PreferenceStore> {
+                                    return std::make_unique<engine::RetryingPreferenceStore>(
+                                        std::make_unique<engine::SqlitePreferenceStore>(p));
                                 }}),
     [](const ::testing::TestParamInfo<StoreKind>& i) { return std::string(i.param.name); });
 
