@@ -37,6 +37,9 @@ void GameplayController::SetGameState(eGameplayState i_State) {
                         (m_PreviousState == eGameplayState::PlayerTurn || m_PreviousState == eGameplayState::AITurn);
     if (thrown) StartThrowTimer();
     if (i_State == eGameplayState::AITurn) {
+        // An opponent that never throws (a weapon that cannot fly) loses its turn as a throw
+        // that never lands does, so no duel waits on it for ever.
+        StartOverdueTimer();
         SpawnAIWeapon();
         ShowPopText(kEnemyTurnText);
         OutlineTurn(false);
@@ -61,12 +64,16 @@ void GameplayController::SetNextTurn() {
 
 void GameplayController::StartThrowTimer() {
     m_ThrowOverdue = false;
+    StartOverdueTimer();
+}
+
+void GameplayController::StartOverdueTimer() {
     CancelInvoke("ThrowOverdue");
     Invoke("ThrowOverdue", kThrowTimeLimit, [this] { ThrowOverdue(); });
 }
 
 void GameplayController::ThrowOverdue() {
-    if (m_CurrentState != eGameplayState::Waiting) return;
+    if (m_CurrentState != eGameplayState::Waiting && m_CurrentState != eGameplayState::AITurn) return;
     ++m_OverdueThrows;
     m_ThrowOverdue = true;
     SetNextTurn();

@@ -45,6 +45,8 @@ private:
     void OnLevelLoaded();
     void OnLevelStarted();
     void StartThrowTimer();
+    // The time limit of a throw in flight, or of the opponent's turn before it throws.
+    void StartOverdueTimer();
     void ThrowOverdue();
 
     eGameplayState m_CurrentState = eGameplayState::Waiting;

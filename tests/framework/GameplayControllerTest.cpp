@@ -163,4 +163,17 @@ TEST_F(GameplayControllerFixture, AThrowThatNeverFinishesLosesTheTurnAtTheTimeLi
     EXPECT_EQ(turns->TurnNumber(), 2);
 }
 
+TEST_F(GameplayControllerFixture, AnOpponentThatNeverThrowsLosesItsTurnAtTheTimeLimit) {
+    turns->SetGameState(S::PlayerTurn);
+    turns->SetGameState(S::Waiting);
+    turns->SetNextTurnDelay();
+    app->StepSeconds(1.0f);
+    ASSERT_EQ(turns->CurrentGameState(), S::AITurn);
+    app->StepSeconds(GameplayController::kThrowTimeLimit - 1.5f);
+    EXPECT_EQ(turns->CurrentGameState(), S::AITurn);
+    app->StepSeconds(1.0f);
+    EXPECT_EQ(turns->CurrentGameState(), S::SelectingWeapon);
+    EXPECT_EQ(turns->OverdueThrows(), 1);
+}
+
 }  // namespace
