@@ -40,6 +40,20 @@ std::vector<PlaythroughLine> LevelEndedLines(bool i_Won, const std::string& i_L2
              R"({"level":)" + std::to_string(i_Level) + R"(,"result":")" + (i_Won ? "win" : "lose") + "\"}"}};
 }
 
+// A rewarded video watched to its end: two design events, the watch report carrying the level the
+// game stands on when the video closes.
+std::vector<PlaythroughLine> RewardedVideoWatchedLines(const std::string& i_Placement, int i_Level) {
+    return {{"GameAnalytics", "ad_show:rewardVideo:True", "{}"},
+            {"GameAnalytics", "ad_show:rewardVideo:" + i_Placement, "{}"},
+            {"AppMetrica", "video_ads_watch",
+             R"({"level":)" + std::to_string(i_Level) + R"(,"ad_type":"rewarded","placement":")" + i_Placement +
+                 R"(","result":"watched"})"}};
+}
+
+bool IsLevelReport(const nlohmann::ordered_json& i_Line) {
+    return i_Line["event"] == "level_start" || i_Line["event"] == "level_finish";
+}
+
 std::vector<nlohmann::ordered_json> ReadLog(const fs::path& i_Path) {
     std::vector<nlohmann::ordered_json> lines;
     std::ifstream in(i_Path);
@@ -58,21 +72,25 @@ TEST(AnalyticsPlaythroughTest, TwoPlayedLevelsLeaveExactlyTheirCatalogueEventsIn
     {
         engine::AnalyticsLog::Install(engine::AnalyticsLog::OpenFile(path));
         AutoplayOptions o;
-        o.Seed = 7;  // the bot wins level 1 and loses level 2
+        o.Seed = 2;  // the bot wins level 1, claims its coins through the video, and loses level 2
         o.Levels = 2;
         AutoplaySession session(o);
         const auto outcome = session.Run([&](const DuelResult& d) { duels.push_back(d); });
         ASSERT_EQ(outcome, AutoplaySession::eOutcome::Completed) << session.Problem();
     }  // the game closes: its log is written out and closed with it
     ASSERT_EQ(duels.size(), 2u);
-    ASSERT_EQ(duels[0].Winner, DuelResult::eWinner::Player) << "seed 7 no longer wins level 1: pick a seed that does";
-    ASSERT_EQ(duels[1].Winner, DuelResult::eWinner::Opponent) << "seed 7 no longer loses level 2: pick a seed that does";
+    ASSERT_EQ(duels[0].Winner, DuelResult::eWinner::Player) << "seed 2 no longer wins level 1: pick a seed that does";
+    ASSERT_GT(duels[0].CoinsEarned, 150) << "seed 2 no longer claims level 1's coins through the video: pick a seed that does";
+    ASSERT_EQ(duels[1].Winner, DuelResult::eWinner::Opponent) << "seed 2 no longer loses level 2: pick a seed that does";
 
     std::vector<PlaythroughLine> want = LaunchLines();
     for (const DuelResult& d : duels) {
         const std::string l2 = (d.Level < 10 ? "0" : "") + std::to_string(d.Level);
         for (const auto& l : LevelStartedLines(l2, d.Level)) want.push_back(l);
         for (const auto& l : LevelEndedLines(d.Winner == DuelResult::eWinner::Player, l2, d.Level)) want.push_back(l);
+        // The claim is made on the completed screen, after the game has moved on to the next level.
+        if (d.CoinsEarned > 150)
+            for (const auto& l : RewardedVideoWatchedLines("LevelCompleted_ClaimRV", d.Level + 1)) want.push_back(l);
     }
     const auto got = ReadLog(path);
     fs::remove(path);
@@ -83,7 +101,7 @@ TEST(AnalyticsPlaythroughTest, TwoPlayedLevelsLeaveExactlyTheirCatalogueEventsIn
         EXPECT_EQ(got[i]["service"], want[i].service);
         EXPECT_EQ(got[i]["event"], want[i].event);
         nlohmann::ordered_json params = got[i]["params"];
-        if (got[i]["service"] == "AppMetrica") {
+        if (IsLevelReport(got[i])) {
             // The frame-rate figures close every level map: whole numbers, a headless run at 60.
             ASSERT_TRUE(params.contains("fps") && params.contains("fps_ticks"));
             EXPECT_EQ(params["fps"], 60);
@@ -92,6 +110,7 @@ TEST(AnalyticsPlaythroughTest, TwoPlayedLevelsLeaveExactlyTheirCatalogueEventsIn
             params.erase("fps");
             params.erase("fps_ticks");
         }
+        EXPECT_FALSE(params.contains("fps")) << "only the level reports carry the frame rate";
         EXPECT_EQ(params.dump(), want[i].params);
         EXPECT_EQ(got[i]["value"].is_null(), got[i]["service"] != "GameAnalytics" || got[i]["event"] == "progression");
         EXPECT_GE(got[i]["gameTime"].get<double>(), lastGameTime);
