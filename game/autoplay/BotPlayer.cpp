@@ -46,7 +46,13 @@ Level* BotLevel() {
 BotPlayer::BotPlayer(uint64_t i_Seed, CommandSink i_Commands) : BotPlayer(i_Seed, std::move(i_Commands), Settings{}) {}
 
 BotPlayer::BotPlayer(uint64_t i_Seed, CommandSink i_Commands, const Settings& i_Settings)
-    : m_Commands(std::move(i_Commands)), m_Settings(i_Settings), m_Random(i_Seed ^ 0x6a09e667f3bcc909ull) {}
+    : m_Commands(std::move(i_Commands)), m_Settings(i_Settings), m_Random(i_Seed ^ 0x6a09e667f3bcc909ull) {
+    if (!m_Settings.Shop) return;
+    BotShopper::Hooks hooks;
+    hooks.Tap = [this](const char* i_Name, uint64_t i_Frame) { return TapWhenReady(i_Name, i_Frame); };
+    hooks.Random = [this] { return NextRandom(); };
+    m_Shopper = std::make_unique<BotShopper>(std::move(hooks), m_Settings.ThinkFrames, m_Settings.GiveUpFrames);
+}
 
 uint64_t BotPlayer::NextRandom() {
     // splitmix64: the bot's stream is separate from the game's.
@@ -70,6 +76,7 @@ void BotPlayer::Observe(eGameState i_Game, eGameplayState i_Turn, uint64_t i_Fra
     if (i_Game == eGameState::Playing && m_SeenGame != eGameState::Playing && m_SeenGame != eGameState::Paused) BuildDeck();
     // Screens are reused: a new verdict is a new opening even of the same screen.
     if (i_Game != m_SeenGame) m_ResultScreen = nullptr;
+    if (i_Game == eGameState::Idle && i_Game != m_SeenGame && m_Shopper) m_Shopper->Begin(i_Frame);
     m_SeenGame = i_Game;
     m_SeenTurn = i_Turn;
     m_Since = i_Frame;
@@ -270,6 +277,7 @@ void BotPlayer::Tick() {
     switch (game) {
         case eGameState::Idle:
             if (!level || waited < static_cast<uint64_t>(m_Settings.ThinkFrames)) break;
+            if (m_Shopper && m_Shopper->Tick(frame)) break;
             // A shop left open over the welcome screen (the tour after level 2) is closed first, as
             // a person would; one that will not close is left after a while.
             if (ShopShown() && waited < static_cast<uint64_t>(m_Settings.GiveUpFrames)) {
