@@ -51,6 +51,7 @@ BotPlayer::BotPlayer(uint64_t i_Seed, CommandSink i_Commands, const Settings& i_
     BotShopper::Hooks hooks;
     hooks.Tap = [this](const char* i_Name, uint64_t i_Frame) { return TapWhenReady(i_Name, i_Frame); };
     hooks.Random = [this] { return NextRandom(); };
+    hooks.Drag = [this](engine::Vec2 i_From, engine::Vec2 i_To, uint64_t i_Frame) { Drag(i_From, i_To, i_Frame); };
     m_Shopper = std::make_unique<BotShopper>(std::move(hooks), m_Settings.ThinkFrames, m_Settings.GiveUpFrames);
 }
 
@@ -207,6 +208,26 @@ bool BotPlayer::TapWhenReady(const char* i_Name, uint64_t i_Frame) {
     m_Gesture.push_back({i_Frame + 3, event(engine::PointerEvent::Type::Up, at)});
     PushDueGesture(i_Frame);
     return true;
+}
+
+void BotPlayer::Drag(engine::Vec2 i_From, engine::Vec2 i_To, uint64_t i_Frame) {
+    auto event = [](engine::PointerEvent::Type t, engine::Vec2 p) {
+        engine::PointerEvent e;
+        e.type = t;
+        e.pointerId = 0;
+        e.position = glm::round(p);
+        return e;
+    };
+    uint64_t frame = i_Frame + 1;
+    m_Gesture.push_back({frame, event(engine::PointerEvent::Type::Down, i_From)});
+    for (int i = 1; i <= m_Settings.DragFrames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(m_Settings.DragFrames);
+        m_Gesture.push_back({++frame, event(engine::PointerEvent::Type::Move, i_From + (i_To - i_From) * t)});
+    }
+    // Held still before letting go, so the list stops where the finger did.
+    frame += 6;
+    m_Gesture.push_back({frame, event(engine::PointerEvent::Type::Up, i_To)});
+    PushDueGesture(i_Frame);
 }
 
 bool BotPlayer::ShopShown() {

@@ -72,6 +72,7 @@ private:
     static bool ShopShown();
     // Queues a press and release on the named element when it is shown and pressable.
     bool TapWhenReady(const char* i_Name, uint64_t i_Frame);
+    void Drag(engine::Vec2 i_From, engine::Vec2 i_To, uint64_t i_Frame);
 
     uint64_t NextRandom();
     float Uniform();  // [0, 1)

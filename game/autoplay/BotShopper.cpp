@@ -6,6 +6,7 @@
 #include "economy/ItemData.h"
 #include "economy/ShopItem.h"
 #include "economy/ShopManager.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTestDriver.h"
 #include "ui/MenuManager.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kBotShopTabs = 10;
 constexpr int kBotShopSlotsPerTab = 6;
 constexpr int kBotShopDeckSlots = 8;
+// Drags up the list before an offer further down is given up.
+constexpr int kBotShopMaxScrolls = 8;
 
 std::string BotShopSlotName(int i_Tab, int i_Slot) { return "Tab " + std::to_string(i_Tab) + " Slot " + std::to_string(i_Slot); }
 std::string BotShopDeckSlotName(int i_Slot) { return "Deck Slot " + std::to_string(i_Slot); }
@@ -24,7 +27,11 @@ std::string BotShopDeckSlotName(int i_Slot) { return "Deck Slot " + std::to_stri
 BotShopper::BotShopper(Hooks i_Hooks, int i_ThinkFrames, int i_GiveUpFrames)
     : m_Hooks(std::move(i_Hooks)), m_ThinkFrames(i_ThinkFrames), m_GiveUpFrames(i_GiveUpFrames) {}
 
-void BotShopper::Begin(uint64_t i_Frame) { Enter(ePhase::Open, i_Frame); }
+void BotShopper::Begin(uint64_t i_Frame) {
+    m_Scrolls = 0;
+    m_Bought = nullptr;
+    Enter(ePhase::Open, i_Frame);
+}
 
 void BotShopper::Enter(ePhase i_Phase, uint64_t i_Frame) {
     m_Phase = i_Phase;
@@ -45,20 +52,33 @@ bool BotShopper::PickWeapon(uint64_t i_Frame) {
         const ItemData* Item;
     };
     std::vector<Offer> offers;
+    bool belowView = false;
     for (int tab = 0; tab < kBotShopTabs; ++tab)
         for (int slot = 0; slot < kBotShopSlotsPerTab; ++slot) {
             const std::string name = BotShopSlotName(tab, slot);
             engine::SceneObject* o = engine::UiTestDriver::FindActive(name);
             const ShopItem* item = o ? o->GetComponent<ShopItem>() : nullptr;
             if (!item || !item->Item || item->State != ShopItem::eState::Money || item->Item->ItemType != eItemType::Weapon ||
-                !ShopManager::Instance()->CanAfford(*item->Item) || !engine::UiTestDriver::IsTappable(name))
+                !ShopManager::Instance()->CanAfford(*item->Item))
                 continue;
+            // Off the screen further down the list: a person scrolls to it.
+            if (!engine::UiTestDriver::IsTappable(name)) {
+                belowView = true;
+                continue;
+            }
             offers.push_back({name, item->Item});
         }
-    if (offers.empty()) return false;
+    if (offers.empty()) {
+        if (!belowView || m_Scrolls >= kBotShopMaxScrolls) return false;
+        ++m_Scrolls;
+        const engine::Vec2 size{engine::Pointer::ScreenWidth(), engine::Pointer::ScreenHeight()};
+        m_Hooks.Drag({size.x * 0.5f, size.y * 0.75f}, {size.x * 0.5f, size.y * 0.4f}, i_Frame);
+        return true;
+    }
     const Offer& chosen = offers[static_cast<size_t>(m_Hooks.Random() % offers.size())];
     m_CoinsBefore = ShopManager::Instance()->CoinsAmount();
     if (!m_Hooks.Tap(chosen.Name.c_str(), i_Frame)) return false;
+    m_Scrolls = 0;
     m_Bought = chosen.Item;
     m_Paid = false;
     return true;
@@ -90,7 +110,7 @@ bool BotShopper::Tick(uint64_t i_Frame) {
             break;
         case ePhase::Pick:
             if (!ShopOpen() && !givenUp) break;
-            if (ShopOpen() && PickWeapon(i_Frame)) Enter(ePhase::Place, i_Frame);
+            if (ShopOpen() && PickWeapon(i_Frame)) Enter(m_Bought ? ePhase::Place : ePhase::Pick, i_Frame);
             else Enter(ePhase::Close, i_Frame);
             break;
         case ePhase::Place:

@@ -1,13 +1,15 @@
 #pragma once
 // The bot's visit to the weapon shop between levels, tap by tap as a person makes it: on the
 // welcome screen it opens the shop with its button, taps a weapon it can afford (its price is not
-// red; the tap buys it), taps the deck slot the weapon goes to (an empty one if the deck has room,
+// red; the tap buys it, scrolling the list up to it if it is further down), taps the deck slot the weapon goes to (an empty one if the deck has room,
 // else one its own stream picks), buys again while the coins last, and closes the shop. Anything
 // that does not come up in time is given up, so a visit never stalls the run.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 class ItemData;
 
@@ -17,6 +19,8 @@ public:
         // Press and release on the named element when shown and pressable; false when it is not.
         std::function<bool(const char* i_Name, uint64_t i_Frame)> Tap;
         std::function<uint64_t()> Random;  // the bot's own stream
+        // Press, drag and release between two window points (scrolls the list).
+        std::function<void(engine::Vec2 i_From, engine::Vec2 i_To, uint64_t i_Frame)> Drag;
     };
 
     BotShopper(Hooks i_Hooks, int i_ThinkFrames, int i_GiveUpFrames);
@@ -48,6 +52,7 @@ private:
     const ItemData* m_Bought = nullptr;
     int m_CoinsBefore = 0;
     bool m_Paid = false;
+    int m_Scrolls = 0;
     int m_Purchases = 0;
     int m_DeckChanges = 0;
     int m_CoinsPaid = 0;
