@@ -121,8 +121,13 @@ bool BotShopper::Tick(uint64_t i_Frame) {
                 m_BoughtItems.push_back(m_Bought);
                 m_CoinsPaid += m_CoinsBefore - ShopManager::Instance()->CoinsAmount();
             }
-            if (m_Paid && ShopManager::Instance()->CanChangeDeck && PlaceWeapon(i_Frame)) Enter(ePhase::Check, i_Frame);
-            else if (givenUp) Enter(ePhase::Pick, i_Frame);
+            if (m_Paid && ShopManager::Instance()->CanChangeDeck && PlaceWeapon(i_Frame)) {
+                Enter(ePhase::Check, i_Frame);
+            } else if (givenUp) {
+                // Not bought, or the deck never opened for it: on to the next offer.
+                m_Bought = nullptr;
+                Enter(ePhase::Pick, i_Frame);
+            }
             break;
         case ePhase::Check:
             if (m_Bought->IsInDeck()) ++m_DeckChanges;
