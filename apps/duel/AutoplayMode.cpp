@@ -53,6 +53,7 @@ int RunAutoplayMode(const AutoplayModeOptions& i_Options) {
     options.Record = !i_Options.RecordPath.empty();
     options.QAReportPath = i_Options.QAReport;
     options.AnalyticsLogPath = i_Options.AnalyticsLog;
+    options.BotShop = i_Options.BotShop;
     std::string unknown;
     if (!ParseWeapons(i_Options.BotWeapons, options.BotWeapons, unknown)) {
         std::cerr << "duel: --bot-weapons: unknown weapon \"" << unknown << "\"" << std::endl;

@@ -15,6 +15,7 @@ struct AutoplayModeOptions {
     std::string BotWeapons;  // comma-separated weapon names; empty: the weapon bar's cards
     std::string QAReport;      // empty: none
     std::string AnalyticsLog;  // empty: beside the preference file (none in memory)
+    bool BotShop = false;      // the bot buys weapons between levels
 };
 
 // Exit codes: 0 every duel decided, 3 a duel was cut off at its time bound, 2 start-up or

@@ -14,6 +14,7 @@ int RunLabMode(const LabModeOptions& i_Options) {
     options.Duels = i_Options.Duels;
     options.LevelSpread = i_Options.LevelSpread;
     options.AssetsDir = i_Options.Assets;
+    options.BotShop = i_Options.BotShop;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     options.Jobs = std::min(i_Options.Jobs > 0 ? i_Options.Jobs : cores, std::max(1, i_Options.Duels));
     TerminalProgressBar progress("lab", options.Duels);

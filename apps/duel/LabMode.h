@@ -9,6 +9,7 @@ struct LabModeOptions {
     int Jobs = 0;  // 0: one per core
     int LevelSpread = 30;
     std::string Assets;
+    bool BotShop = false;  // each duel's bot shops first; the report adds the economy
 };
 
 // Exit codes: 0 report printed, 3 some duels failed (listed in the report).

@@ -39,6 +39,7 @@ struct Options {
     int jobs = 0;
     int labLevels = 30;
     std::string botWeapons;
+    bool botShop = false;
     std::string analyticsLog;
     bool debug = false;
     std::string qaReport;
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     cli.add_option("--replay", o.replay, "Play a recorded duel back; headless, exit 4 at the first turn that differs")
         ->check(CLI::ExistingFile);
     cli.add_option("--bot-weapons", o.botWeapons, "Autoplay: the bot throws these (comma-separated names) in turn");
+    cli.add_flag("--bot-shop", o.botShop, "Autoplay and lab: between levels the bot buys the weapons it can afford in the shop and puts them in the deck");
     cli.add_flag("--lab", o.lab, "Play many autoplay duels and report per-weapon figures (needs --headless)");
     cli.add_option("--duels", o.duels, "Lab: duels to play")->check(CLI::PositiveNumber);
     cli.add_option("--jobs", o.jobs, "Lab: duels played at once in worker processes (default: one per core)")
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (o.lab) return RunLabMode({o.seed, o.duels, o.jobs, o.labLevels, o.assets});
+        if (o.lab) return RunLabMode({o.seed, o.duels, o.jobs, o.labLevels, o.assets, o.botShop});
         if (!o.replay.empty()) return RunReplayMode({o.replay, o.headless, o.assets, o.verbose});
         if (!o.record.empty() && !o.autoplay) {
             if (!o.script.empty() || o.level) {
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
         }
         if (o.autoplay)
             return RunAutoplayMode({o.headless, o.seed, o.levels, o.firstLevel, o.record, o.assets, o.prefs, o.verbose, o.botWeapons,
-                                    o.qaReport, o.analyticsLog});
+                                    o.qaReport, o.analyticsLog, o.botShop});
 
         CorvaneSDKSlim::DuelGameOptions options;
         options.AssetsDir = o.assets;

@@ -44,6 +44,7 @@ AutoplaySession::AutoplaySession(const AutoplayOptions& i_Options) : m_Options(i
     if (m_Options.PersonPlays) return;
     BotPlayer::Settings bot;
     bot.Weapons = m_Options.BotWeapons;
+    bot.Shop = m_Options.BotShop;
     m_Bot = std::make_unique<BotPlayer>(m_Options.Seed, [this](eDuelCommand c, eWeaponType w) { Command(c, w); }, bot);
     m_Hooks.push_back(m_Game->App().AddHook(engine::FrameStage::AfterUpdate, [this](float) {
         if (CheckDuelBound()) Command(eDuelCommand::NextLevel, {});
@@ -137,6 +138,7 @@ void AutoplaySession::OnTurnEnded(int i_Turn, int i_Level) {
 const DuelRecord* AutoplaySession::Recording() const { return m_Recorder ? &m_Recorder->Record() : nullptr; }
 double AutoplaySession::GameSeconds() const { return engine::Time::GameTime(); }
 uint64_t AutoplaySession::Frames() const { return engine::Time::FrameCount(); }
+const BotShopper* AutoplaySession::Shopper() const { return m_Bot ? m_Bot->Shopper() : nullptr; }
 int AutoplaySession::OverdueThrows() const {
     return GameplayController::IsInstanceNull() ? 0 : GameplayController::Instance()->OverdueThrows();
 }
@@ -144,13 +146,27 @@ int AutoplaySession::OverdueThrows() const {
 AutoplaySession::eOutcome AutoplaySession::Run(const std::function<void(const DuelResult&)>& i_OnDuel,
                                                const std::function<bool()>& i_AfterFrame) {
     size_t reported = 0;
+    int purchases = 0, deckChanges = 0;
+    // A shopping bot's duels carry what it bought since the duel before.
+    const std::function<void(const DuelResult&)> onDuel = [&](const DuelResult& i_Duel) {
+        if (!i_OnDuel) return;
+        const BotShopper* shopper = m_Bot ? m_Bot->Shopper() : nullptr;
+        if (!shopper) return i_OnDuel(i_Duel);
+        DuelResult d = i_Duel;
+        d.Shopping = true;
+        d.Purchases = shopper->Purchases() - purchases;
+        d.DeckChanges = shopper->DeckChanges() - deckChanges;
+        purchases = shopper->Purchases();
+        deckChanges = shopper->DeckChanges();
+        i_OnDuel(d);
+    };
     engine::Application& app = m_Game->App();
     while (true) {
         app.StepFrame(engine::Application::kDefaultFrameTime);
         // A duel is reported once its result screen has closed: its line carries the balance after it.
         const auto& results = m_Observer->Results();
         for (; reported < m_Observer->SettledCount(); ++reported)
-            if (i_OnDuel) i_OnDuel(results[reported]);
+            onDuel(results[reported]);
         const bool allPlayed = static_cast<int>(m_Observer->SettledCount()) >= m_Options.Levels;
         if (m_Bot && allPlayed) break;
         if (m_Replayer) {
@@ -168,7 +184,7 @@ AutoplaySession::eOutcome AutoplaySession::Run(const std::function<void(const Du
     // Duels decided in the last frame.
     const auto& results = m_Observer->Results();
     for (; reported < results.size(); ++reported)
-        if (i_OnDuel) i_OnDuel(results[reported]);
+        onDuel(results[reported]);
     if (m_Replayer) {
         m_Replayer->Finish();
         if (m_Replayer->Diverged()) {

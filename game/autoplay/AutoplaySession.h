@@ -18,6 +18,7 @@ namespace CorvaneSDKSlim {
 class DuelGame;
 }
 class BotPlayer;
+class BotShopper;
 class DuelObserver;
 class DuelRecorder;
 class DuelReplayer;
@@ -37,6 +38,8 @@ struct AutoplayOptions {
     double MaxDuelSeconds = 900;
     // The bot throws these in turn instead of choosing from the weapon bar (empty: the bar).
     std::vector<eWeaponType> BotWeapons;
+    // The bot buys weapons it can afford between levels and puts them in the deck.
+    bool BotShop = false;
     std::string AnalyticsLogPath;            // as the game's option (empty: in memory, none)
     std::filesystem::path QAReportPath;      // empty: no QA report
 };
@@ -73,6 +76,8 @@ public:
     uint64_t Frames() const;
     // Throws whose weapon never asked for the next turn within the turn controller's limit.
     int OverdueThrows() const;
+    // The bot's shop visits (null when no bot shops).
+    const BotShopper* Shopper() const;
 
 private:
     void Boot(int i_FirstLevel);

@@ -46,7 +46,14 @@ Level* BotLevel() {
 BotPlayer::BotPlayer(uint64_t i_Seed, CommandSink i_Commands) : BotPlayer(i_Seed, std::move(i_Commands), Settings{}) {}
 
 BotPlayer::BotPlayer(uint64_t i_Seed, CommandSink i_Commands, const Settings& i_Settings)
-    : m_Commands(std::move(i_Commands)), m_Settings(i_Settings), m_Random(i_Seed ^ 0x6a09e667f3bcc909ull) {}
+    : m_Commands(std::move(i_Commands)), m_Settings(i_Settings), m_Random(i_Seed ^ 0x6a09e667f3bcc909ull) {
+    if (!m_Settings.Shop) return;
+    BotShopper::Hooks hooks;
+    hooks.Tap = [this](const char* i_Name, uint64_t i_Frame) { return TapWhenReady(i_Name, i_Frame); };
+    hooks.Random = [this] { return NextRandom(); };
+    hooks.Drag = [this](engine::Vec2 i_From, engine::Vec2 i_To, uint64_t i_Frame) { Drag(i_From, i_To, i_Frame); };
+    m_Shopper = std::make_unique<BotShopper>(std::move(hooks), m_Settings.ThinkFrames, m_Settings.GiveUpFrames);
+}
 
 uint64_t BotPlayer::NextRandom() {
     // splitmix64: the bot's stream is separate from the game's.
@@ -70,6 +77,7 @@ void BotPlayer::Observe(eGameState i_Game, eGameplayState i_Turn, uint64_t i_Fra
     if (i_Game == eGameState::Playing && m_SeenGame != eGameState::Playing && m_SeenGame != eGameState::Paused) BuildDeck();
     // Screens are reused: a new verdict is a new opening even of the same screen.
     if (i_Game != m_SeenGame) m_ResultScreen = nullptr;
+    if (i_Game == eGameState::Idle && i_Game != m_SeenGame && m_Shopper) m_Shopper->Begin(i_Frame);
     m_SeenGame = i_Game;
     m_SeenTurn = i_Turn;
     m_Since = i_Frame;
@@ -202,6 +210,26 @@ bool BotPlayer::TapWhenReady(const char* i_Name, uint64_t i_Frame) {
     return true;
 }
 
+void BotPlayer::Drag(engine::Vec2 i_From, engine::Vec2 i_To, uint64_t i_Frame) {
+    auto event = [](engine::PointerEvent::Type t, engine::Vec2 p) {
+        engine::PointerEvent e;
+        e.type = t;
+        e.pointerId = 0;
+        e.position = glm::round(p);
+        return e;
+    };
+    uint64_t frame = i_Frame + 1;
+    m_Gesture.push_back({frame, event(engine::PointerEvent::Type::Down, i_From)});
+    for (int i = 1; i <= m_Settings.DragFrames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(m_Settings.DragFrames);
+        m_Gesture.push_back({++frame, event(engine::PointerEvent::Type::Move, i_From + (i_To - i_From) * t)});
+    }
+    // Held still before letting go, so the list stops where the finger did.
+    frame += 6;
+    m_Gesture.push_back({frame, event(engine::PointerEvent::Type::Up, i_To)});
+    PushDueGesture(i_Frame);
+}
+
 bool BotPlayer::ShopShown() {
     if (CorvaneSDKSlim::MenuManager::IsInstanceNull()) return false;
     const auto* shop = CorvaneSDKSlim::MenuManager::Instance()->Find("Screen_Shop");
@@ -270,6 +298,7 @@ void BotPlayer::Tick() {
     switch (game) {
         case eGameState::Idle:
             if (!level || waited < static_cast<uint64_t>(m_Settings.ThinkFrames)) break;
+            if (m_Shopper && m_Shopper->Tick(frame)) break;
             // A shop left open over the welcome screen (the tour after level 2) is closed first, as
             // a person would; one that will not close is left after a while.
             if (ShopShown() && waited < static_cast<uint64_t>(m_Settings.GiveUpFrames)) {

@@ -6,12 +6,15 @@
 // has a person's error, drawn from its own random stream so it never moves the game's. After the
 // verdict it taps through the result screen like a person: a won level's reward is claimed
 // through the video some of the time (its own stream decides), otherwise declined; a lost level
-// is restarted with a tap; a revive is declined.
+// is restarted with a tap; a revive is declined. Asked to, it visits the weapon shop on the welcome
+// screen before each level (see BotShopper).
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "autoplay/BotShopper.h"
 #include "autoplay/DuelRecord.h"
 #include "engine/input/Pointer.h"
 #include "framework/eGameState.h"
@@ -35,6 +38,8 @@ public:
         int MatchMakingFrames = 120;
         // Weapons to throw in turn instead of the bar's cards (tests of one weapon); empty: the bar.
         std::vector<eWeaponType> Weapons;
+        // Buys the weapons it can afford on the welcome screen and puts them in the deck.
+        bool Shop = false;
     };
     using CommandSink = std::function<void(eDuelCommand i_Command, eWeaponType i_Weapon)>;
 
@@ -46,6 +51,8 @@ public:
     // False: the bot stays on the result screen instead of going on to the next attempt.
     void SetPlayOn(bool i_PlayOn) { m_PlayOn = i_PlayOn; }
     int Aims() const { return m_Aims; }
+    // Its shop visits (null when it does not shop).
+    const BotShopper* Shopper() const { return m_Shopper.get(); }
 
 private:
     struct Gesture {
@@ -65,6 +72,7 @@ private:
     static bool ShopShown();
     // Queues a press and release on the named element when it is shown and pressable.
     bool TapWhenReady(const char* i_Name, uint64_t i_Frame);
+    void Drag(engine::Vec2 i_From, engine::Vec2 i_To, uint64_t i_Frame);
 
     uint64_t NextRandom();
     float Uniform();  // [0, 1)
@@ -74,6 +82,7 @@ private:
     Settings m_Settings;
     uint64_t m_Random;
     bool m_PlayOn = true;
+    std::unique_ptr<BotShopper> m_Shopper;
     std::deque<Gesture> m_Gesture;
     std::vector<eWeaponType> m_Deck;
     eGameState m_SeenGame = eGameState::IsReloading;

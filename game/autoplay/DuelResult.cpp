@@ -53,6 +53,12 @@ std::string DuelResult::ToJsonLine() const {
     j["weapons"] = std::move(weapons);
     j["coins"] = Coins;
     j["resultScreen"] = ResultScreen;
+    if (Shopping) {
+        j["coinsEarned"] = CoinsEarned;
+        j["coinsSpent"] = CoinsSpent;
+        j["purchases"] = Purchases;
+        j["deckChanges"] = DeckChanges;
+    }
     return j.dump();
 }
 
@@ -70,6 +76,11 @@ bool DuelResult::FromJsonLine(const std::string& i_Line, DuelResult& o_Result) {
         r.TimedOut = j.value("timedOut", false);
         r.Coins = j.value("coins", 0);
         r.ResultScreen = j.value("resultScreen", std::string());
+        r.Shopping = j.contains("purchases");
+        r.CoinsEarned = j.value("coinsEarned", 0);
+        r.CoinsSpent = j.value("coinsSpent", 0);
+        r.Purchases = j.value("purchases", 0);
+        r.DeckChanges = j.value("deckChanges", 0);
         for (const auto& [name, w] : j.at("weapons").items()) {
             const auto type = engine::EnumParse<eWeaponType>(name);
             if (!type) return false;

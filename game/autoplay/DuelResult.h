@@ -39,6 +39,11 @@ struct DuelResult {
     std::string ResultScreen;
     int CoinsEarned = 0;
     int CoinsSpent = 0;
+    // A bot that shops between levels: the weapons it bought and put in the deck from the verdict
+    // before to the end of this one's screen. Only such runs print these and the coins above.
+    bool Shopping = false;
+    int Purchases = 0;
+    int DeckChanges = 0;
 
     // One JSON object on one line, numbers rounded for print (same state, same text).
     std::string ToJsonLine() const;

@@ -22,6 +22,12 @@ LabReport::LabReport(std::vector<LabDuel> i_Duels) : m_Duels(std::move(i_Duels))
             continue;
         }
         for (const auto& [type, tally] : d.Result.Weapons) m_Weapons[type].Add(tally);
+        ++m_Played;
+        m_Shopping = m_Shopping || d.Result.Shopping;
+        m_CoinsEarned += d.Result.CoinsEarned;
+        m_CoinsSpent += d.Result.CoinsSpent;
+        m_Purchases += d.Result.Purchases;
+        m_DeckChanges += d.Result.DeckChanges;
         if (d.Result.Winner == DuelResult::eWinner::None) {
             ++m_CutOff;
             continue;
@@ -36,7 +42,7 @@ LabReport::LabReport(std::vector<LabDuel> i_Duels) : m_Duels(std::move(i_Duels))
 
 std::string LabReport::ReplayCommand(const LabDuel& i_Duel) {
     return "duel --headless --autoplay --levels 1 --seed " + std::to_string(i_Duel.Seed) + " --first-level " +
-           std::to_string(i_Duel.FirstLevel);
+           std::to_string(i_Duel.FirstLevel) + (i_Duel.Result.Shopping ? " --bot-shop" : "");
 }
 
 std::string LabReport::Text(uint64_t i_Seed) const {
@@ -56,6 +62,18 @@ std::string LabReport::Text(uint64_t i_Seed) const {
     }
     std::snprintf(line, sizeof(line), "mean turns to a kill: %.2f\n", MeanTurnsToKill());
     out += line;
+    if (m_Shopping) {
+        std::snprintf(line, sizeof(line), "coins per level: %.1f earned, %.1f spent\n", Ratio(m_CoinsEarned, m_Played),
+                      Ratio(m_CoinsSpent, m_Played));
+        out += line;
+        if (m_Purchases > 0)
+            std::snprintf(line, sizeof(line), "levels per purchase: %.2f (%d purchases)\n", Ratio(m_Played, m_Purchases), m_Purchases);
+        else
+            std::snprintf(line, sizeof(line), "levels per purchase: none bought in %d levels\n", m_Played);
+        out += line;
+        std::snprintf(line, sizeof(line), "deck changes: %d\n", m_DeckChanges);
+        out += line;
+    }
     for (const auto& [name, duel] : {std::pair{"shortest", m_Shortest}, std::pair{"longest", m_Longest}}) {
         if (!duel) continue;
         std::snprintf(line, sizeof(line), "%s duel: %d turns, %.2f game seconds, seed %llu level %d (%s)\n", name,

@@ -1,7 +1,8 @@
 #pragma once
 // What many duels say about the weapons: per weapon how often it hit, its mean damage per throw,
 // how often it hurt its own thrower and its mean turn length; the mean turns to a kill; and the
-// shortest and longest duels with the seed and level that replay them.
+// shortest and longest duels with the seed and level that replay them; with a shopping bot, the
+// economy: coins earned per level, levels per purchase, deck changes.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -42,6 +43,12 @@ private:
     int m_OpponentWins = 0;
     int m_CutOff = 0;
     int m_Failed = 0;
+    bool m_Shopping = false;
+    int m_Played = 0;
+    long m_CoinsEarned = 0;
+    long m_CoinsSpent = 0;
+    int m_Purchases = 0;
+    int m_DeckChanges = 0;
     const LabDuel* m_Shortest = nullptr;
     const LabDuel* m_Longest = nullptr;
 };

@@ -29,6 +29,7 @@ LabDuel LabRunner::Plan(const LabOptions& i_Options, int i_Index) {
 std::vector<std::string> LabRunner::Arguments(const LabOptions& i_Options, const LabDuel& i_Duel) {
     std::vector<std::string> args{"--headless", "--autoplay", "--levels", "1", "--seed", std::to_string(i_Duel.Seed),
                                   "--first-level", std::to_string(i_Duel.FirstLevel)};
+    if (i_Options.BotShop) args.push_back("--bot-shop");
     if (!i_Options.AssetsDir.empty()) {
         args.push_back("--assets");
         args.push_back(i_Options.AssetsDir.string());

@@ -18,6 +18,7 @@ struct LabOptions {
     int LevelSpread = 30;  // duels cycle through levels 1 .. LevelSpread
     std::string Executable;            // empty: this program
     std::filesystem::path AssetsDir;   // passed on to each duel
+    bool BotShop = false;              // passed on to each duel
 };
 
 class LabRunner {
