@@ -134,14 +134,24 @@ overlay = node("Tutorial", [STRETCH, tour], [
     hint("Hint Deck", "Now tap a deck slot to take it along", 0.5, 0.835),
     hint("Hint Close", "Close the shop and fight with it", 0.5, 0.18)], active=False)
 
+# The skin shop's random-cash button: a video pays 50 to 100 coins, flown to the counter.
+cash = node("Cash Button", [rect((0, 0), (0, 0), (40, 50), (300, 130), (0, 0)), image("UI/Button", GREEN, True, True),
+                            {"type": "CanvasGroup"}, {"type": "ExtendedButton_RV"},
+                            {"type": "CollectableSender", "m_CollectableType": "Coin", "m_AnimType": "Level_Complete_No_Thanks"},
+                            {"type": "RandomCashButton", "m_MinRewardNumber": 50, "m_MaxRewardNumber": 100}], [
+    node("Video Icon", [rect((0, 0.5), (0, 0.5), (55, 0), (60, 60)), image("Icon/Play")]),
+    node("Range Text", [rect((0, 0), (1, 1), (40, 0), (-90, -20)), text("50-100$", 44, WHITE, outline=INK)])])
+
 screen = node("Screen_Shop", [STRETCH, {"type": "Screen_Shop"}], [
     node("Canvas Group", [STRETCH, {"type": "CanvasGroup"}], [
         node("Backdrop", [STRETCH, image("UI/White", DARK, raycast=True)]),
         node("Title", [rect((0, 0), (1, 0), (0, 40), (0, 140), (0.5, 0)), text("SHOP", 96, WHITE, outline=INK)]),
-        node("Close Button", [rect((1, 0), (1, 0), (-40, 50), (130, 130), (1, 0)), image("UI/Circle", "#E5484D", raycast=True),
+        # Below the coin counter, which stays on top of every screen at the top right.
+        node("Close Button", [rect((1, 0), (1, 0), (-40, 150), (110, 110), (1, 0)), image("UI/Circle", "#E5484D", raycast=True),
                               {"type": "ExtendedButton"}], [node("Icon", [rect((0.2, 0.2), (0.8, 0.8)), image("Icon/Close", WHITE)])]),
         node("Selection Button", [rect((0, 0), (1, 0), (0, 190), (0, 60), (0.5, 0)), text("CHOOSE A DECK SLOT FOR IT", 40, GOLD)],
              active=False),
+        cash,
         scroll,
         preview_panel(),
         bar,
