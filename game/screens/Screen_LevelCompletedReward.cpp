@@ -110,7 +110,9 @@ void Screen_LevelCompletedReward::RunFill() {
         ShowView(eView::Cash);
         return;
     }
-    const std::string& sprite = m_CurrentItemToFill->RewardSprite.name;
+    // Skins have no reward picture of their own: their shop portrait stands in.
+    const std::string& reward = m_CurrentItemToFill->RewardSprite.name;
+    const std::string& sprite = reward.empty() ? m_CurrentItemToFill->ShopSprite.name : reward;
     if (!sprite.empty())
         for (engine::Image* image : {m_RewardSkinSilhouette, m_RewardSkinFill, m_RewardSkinSilhouetteComplete, m_RewardSkinFillComplete})
             if (image) image->SetSprite(sprite);

@@ -203,6 +203,18 @@ TEST_F(ResultScreensTest, WinningAnItemsLevelOffersTheItemInsteadOfTheClaim) {
     EXPECT_EQ(ShopManager::Instance()->ActiveShop(), eItemType::Weapon);
 }
 
+TEST_F(ResultScreensTest, ASkinToFillShowsItsShopPortrait) {
+    // Level 7 is the pirate skin's level; skins carry no reward picture of their own.
+    StorageManager::Instance()->SetCurrentLevel(7);
+    Game().ResetGame();
+    Screen_LevelCompletedReward& screen = Win();
+    ASSERT_NE(screen.CurrentItemToFill(), nullptr);
+    ASSERT_EQ(screen.CurrentItemToFill()->ItemType, eItemType::Skin);
+    const std::string portrait = screen.CurrentItemToFill()->ShopSprite.name;
+    for (const char* name : {"Reward Skin Fill", "Reward Skin Fill Complete"})
+        EXPECT_EQ(ChildRefs::Find<engine::Image>(screen, name)->GetSprite()->Name(), portrait) << name;
+}
+
 TEST_F(ResultScreensTest, TheItemsVideoUnlocksItAndPaysTwiceTheBase) {
     StorageManager::Instance()->SetCurrentLevel(2);
     Game().ResetGame();
